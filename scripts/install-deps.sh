@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package the application, its tests and benchmarks need.
+# Does nothing when all are present; uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config ccache git
+  libsdl2-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 mesa-utils
+  xvfb xauth xdotool
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
+  fonts-noto-core fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
+  libopenvdb-dev libboost-iostreams-dev libcgal-dev libgmp-dev libmpfr-dev libeigen3-dev
+  libmeshoptimizer-dev libtbb-dev libglm-dev nlohmann-json3-dev
+  zlib1g-dev libssl-dev libcurl4-openssl-dev libtinygltf-dev libstb-dev libzip-dev libopenexr-dev
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libgif-dev ffmpeg
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
