@@ -1,0 +1,59 @@
+#pragma once
+
+// Typed key-value preferences (int, float, string) kept in one JSON file. Changes stay in memory
+// until save(), which replaces the file atomically, so a crash mid-save keeps the previous file.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace morvane {
+
+class PrefStore {
+public:
+  using Value = std::variant<int, float, std::string>;
+
+  // "prefs.json" in the data folder.
+  static std::filesystem::path defaultFile();
+
+  explicit PrefStore(std::filesystem::path file = defaultFile());
+
+  // Replaces the content with the file's. A missing file gives an empty store and success;
+  // an unreadable or corrupt file gives an empty store, false and the reason.
+  bool load(std::string* error = nullptr);
+  // Writes every value, creating the folder if needed.
+  bool save(std::string* error = nullptr) const;
+
+  // A key missing or stored under another type reads as the default.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool hasKey(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // Runs during save() after the new content is flushed and before it replaces the old file;
+  // lets tests stop a save at its most fragile point.
+  void setBeforeReplaceHook(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
+
+private:
+  template <typename T>
+  T get(std::string_view key, T defaultValue) const;
+  void set(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::function<void()> beforeReplace_;
+};
+
+}  // namespace morvane
