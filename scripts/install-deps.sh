@@ -14,7 +14,7 @@ packages=(
   zlib1g-dev libssl-dev libcurl4-openssl-dev libtinygltf-dev libstb-dev libzip-dev libopenexr-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libgif-dev ffmpeg
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3
+  python3 locales-all
 )
 
 missing=()
