@@ -29,9 +29,12 @@ Window::Window(const std::string& title, int width, int height) {
         throw std::runtime_error("OpenGL 3.3 context: " + error);
     }
     SDL_GL_SetSwapInterval(1);
+    becameCurrent();
 }
 
 Window::~Window() {
+    makeCurrent();
+    releaseResources();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -47,6 +50,11 @@ int Window::pixelHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+void Window::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+    becameCurrent();
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }

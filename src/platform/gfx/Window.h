@@ -1,24 +1,25 @@
 #pragma once
 // The application's window with its OpenGL 3.3 core context (SDL2).
 
-#include <memory>
+#include "platform/gfx/GlContext.h"
+
 #include <string>
 
 struct SDL_Window;
 
 namespace morvane {
 
-class Window {
+class Window final : public GlContext {
 public:
     // Opens a resizable window with a current GL context; throws std::runtime_error on failure.
     Window(const std::string& title, int width, int height);
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    ~Window() override;
 
+    void makeCurrent();
     // Drawable size in pixels (may differ from the window size on high-dpi screens).
-    int pixelWidth() const;
-    int pixelHeight() const;
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    unsigned screenFramebuffer() const override { return 0; }
     void swap();
     SDL_Window* handle() const { return window_; }
 

@@ -1,0 +1,10 @@
+#include "platform/gfx/ShaderGlobals.h"
+
+namespace morvane {
+
+PropertySet& shaderGlobals() {
+    static PropertySet globals;
+    return globals;
+}
+
+}  // namespace morvane
