@@ -1,0 +1,29 @@
+#pragma once
+// What core calls or reads of the mesh operations: the live metaball duplicate, the mesh menu's
+// transform fields and the voxel boolean mode. The mesh operations fill the entries in at
+// start-up; until then an empty entry does nothing and a flag reads false. (The metaball
+// implicit builder is ObjectsManager::Objects::Metaball_params::meshToImplicitF.)
+
+#include "core/ObjectsManager.h"
+
+#include <functional>
+
+namespace morvane {
+
+struct MeshOpsServices {
+    /// LiveBoolean::duplicate: the live metaball mode's duplicate (a toast, nothing created).
+    std::function<void(ObjectsManager::Objects& obj)> liveBooleanDuplicate;
+    /// MeshManager::setCurrentObject: refresh the mesh menu's transform fields when there is a
+    /// current object node.
+    std::function<void()> meshManagerSetCurrentObject;
+    /// MeshManager::updateTransformInput: show the current node's placement in those fields.
+    std::function<void()> meshManagerUpdateTransformInput;
+    /// VoxelBoolean::isOn and VoxelBoolean::show (opens the mode, or closes it when open).
+    std::function<bool()> voxelBooleanIsOn;
+    std::function<void()> voxelBooleanShow;
+
+    /// The services the running app registered.
+    static MeshOpsServices& instance();
+};
+
+}  // namespace morvane

@@ -1,0 +1,16 @@
+#pragma once
+// The waiting screen's label for an operation name (a text or an "@key"): the translated name
+// with its first letter upper-cased and "..." behind it; names shorter than two characters give
+// an empty label.
+
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+std::string waitingScreenLabel(std::string_view opname);
+
+/// The text with its first character upper-cased (Latin, Greek and Cyrillic letters; others stay).
+std::string upperFirstLetter(std::string_view utf8);
+
+}  // namespace morvane
