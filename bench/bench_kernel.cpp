@@ -1,0 +1,202 @@
+// Geometry kernel benchmarks on a unit sphere of about 1,000,000 triangles, on 8 worker threads.
+// Each prints its figure (wall time) with its target in the label.
+
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+#include <tbb/parallel_invoke.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "kernel/DMesh3.h"
+#include "kernel/DMeshAABBTree3.h"
+#include "kernel/DistanceGrid.h"
+#include "kernel/GridCsg.h"
+#include "kernel/GridMesher.h"
+#include "kernel/MeshReduce.h"
+#include "kernel/SubdivideByFour.h"
+
+namespace morvane {
+namespace {
+
+const tbb::global_control kEightCores(tbb::global_control::max_allowed_parallelism, 8);
+
+// Cell at which the voxel remesh of the unit sphere gives about 750,000 vertices.
+constexpr double kVoxelCell = 0.005;
+
+// Unit sphere projected from a cube whose faces are n x n grids: 12 n^2 triangles of even size,
+// wound outwards, with colours.
+DMesh3 cubeSphere(int n, const Vector3d& centre) {
+  std::vector<Vector3d> points;
+  std::vector<Vector3f> colors;
+  std::unordered_map<std::int64_t, int> ids;
+  auto vertex = [&](int i, int j, int k) {
+    const std::int64_t key = (std::int64_t{i} * (n + 1) + j) * (n + 1) + k;
+    auto [it, inserted] = ids.try_emplace(key, static_cast<int>(points.size()));
+    if (inserted) {
+      const Vector3d p = Vector3d{2.0 * i / n - 1, 2.0 * j / n - 1, 2.0 * k / n - 1}.normalized();
+      points.push_back(centre + p);
+      colors.push_back(Vector3f::from(p * 0.5 + Vector3d{0.5, 0.5, 0.5}));
+    }
+    return it->second;
+  };
+  std::vector<std::int32_t> triangles;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side : {0, n}) {
+      for (int u = 0; u < n; ++u) {
+        for (int v = 0; v < n; ++v) {
+          auto at = [&](int a, int b) {
+            int c[3];
+            c[axis] = side;
+            c[(axis + 1) % 3] = a;
+            c[(axis + 2) % 3] = b;
+            return vertex(c[0], c[1], c[2]);
+          };
+          const int q00 = at(u, v), q10 = at(u + 1, v), q01 = at(u, v + 1), q11 = at(u + 1, v + 1);
+          // (axis+1) x (axis+2) = +axis: outwards on the far side, reversed on the near one.
+          if (side == n) {
+            triangles.insert(triangles.end(), {q00, q10, q11, q00, q11, q01});
+          } else {
+            triangles.insert(triangles.end(), {q00, q11, q10, q00, q01, q11});
+          }
+        }
+      }
+    }
+  }
+  return DMesh3::fromArrays(points, triangles, {}, colors).value();
+}
+
+const DMesh3& sphere() {
+  static const DMesh3 mesh = cubeSphere(289, {});  // 1,002,252 triangles
+  return mesh;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Adds a phase's seconds to a counter averaged over the iterations.
+void addPhase(benchmark::State& state, const char* name, double seconds) {
+  state.counters[name] = benchmark::Counter(state.counters[name].value + seconds, benchmark::Counter::kAvgIterations);
+}
+
+void label(benchmark::State& state, const char* target) {
+  state.SetLabel(target);
+  state.counters["triangles_in"] = sphere().triangleCount();
+}
+
+void BM_VoxelRemesh(benchmark::State& state) {
+  int vertices = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    auto grid = DistanceGrid::fromMesh(sphere(), {.cellSize = kVoxelCell});
+    addPhase(state, "grid_s", secondsSince(start));
+    start = std::chrono::steady_clock::now();
+    auto mesh = meshDistanceGrid(**grid);
+    addPhase(state, "meshing_s", secondsSince(start));
+    vertices = mesh->vertexCount();
+  }
+  label(state, "target < 0.5 s on 8 cores");
+  state.counters["vertices_out"] = vertices;
+}
+BENCHMARK(BM_VoxelRemesh)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReduceToTenPercent(benchmark::State& state) {
+  const int target = sphere().vertexCount() / 10;
+  int reached = 0;
+  for (auto _ : state) reached = reduceToVertexCount(sphere(), {.targetVertexCount = target})->vertexCount();
+  label(state, "target < 1.5 s");
+  state.counters["vertices_target"] = target;
+  state.counters["vertices_out"] = reached;
+}
+BENCHMARK(BM_ReduceToTenPercent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GridUnionOfTwoSpheres(benchmark::State& state) {
+  static const DMesh3 other = cubeSphere(289, {1, 0, 0});
+  int vertices = 0;
+  for (auto _ : state) {
+    DistanceGridPtr a, b;
+    auto start = std::chrono::steady_clock::now();
+    tbb::parallel_invoke([&] { a = DistanceGrid::fromMesh(sphere(), {.cellSize = kVoxelCell}).value(); },
+                         [&] { b = DistanceGrid::fromMesh(other, {.cellSize = kVoxelCell}).value(); });
+    addPhase(state, "grids_s", secondsSince(start));
+    start = std::chrono::steady_clock::now();
+    auto both = gridUnion(*a, *b);
+    addPhase(state, "union_s", secondsSince(start));
+    start = std::chrono::steady_clock::now();
+    vertices = meshDistanceGrid(**both)->vertexCount();
+    addPhase(state, "meshing_s", secondsSince(start));
+  }
+  label(state, "target < 2 s (two grids, union, meshing)");
+  state.counters["vertices_out"] = vertices;
+}
+BENCHMARK(BM_GridUnionOfTwoSpheres)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SubdivideByFour(benchmark::State& state) {
+  int triangles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    DMesh3 mesh = sphere();
+    state.ResumeTiming();
+    if (!subdivideByFour(mesh).ok()) state.SkipWithError("subdivision refused");
+    triangles = mesh.triangleCount();
+  }
+  label(state, "target < 0.4 s");
+  state.counters["triangles_out"] = triangles;
+}
+BENCHMARK(BM_SubdivideByFour)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TreeBuild(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DMeshAABBTree3::build(sphere())->nodeCount());
+  label(state, "no target (build of the ray and point tree)");
+}
+BENCHMARK(BM_TreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TenThousandRays(benchmark::State& state) {
+  const auto tree = DMeshAABBTree3::build(sphere());
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::vector<Ray3d> rays(10000);
+  for (Ray3d& ray : rays) {
+    ray.origin = Vector3d{unit(random), unit(random), unit(random)}.normalized() * 3;
+    ray.direction = Vector3d{unit(random), unit(random), unit(random)} * 0.3 - ray.origin;
+  }
+  int hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    for (const Ray3d& ray : rays) hits += tree->findNearestHitTriangle(ray).has_value();
+  }
+  label(state, "no target (10,000 nearest-hit queries, one thread)");
+  state.counters["hits"] = hits;
+}
+BENCHMARK(BM_TenThousandRays)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RefitAfterTwentyThousandMoved(benchmark::State& state) {
+  DMesh3 mesh = sphere();
+  auto tree = DMeshAABBTree3::build(mesh);
+  // A brush-sized patch: the 20,000 vertices nearest to one point of the surface.
+  std::vector<std::pair<double, std::int32_t>> byDistance;
+  for (int v = 0; v < mesh.maxVertexId(); ++v) byDistance.emplace_back(distanceSquared(mesh.vertex(v), {0, 1, 0}), v);
+  std::partial_sort(byDistance.begin(), byDistance.begin() + 20000, byDistance.end());
+  std::vector<std::int32_t> moved;
+  for (int i = 0; i < 20000; ++i) moved.push_back(byDistance[i].second);
+  double scale = 1.01;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::int32_t v : moved) mesh.setVertex(v, mesh.vertex(v) * scale);
+    scale = 1 / scale;
+    state.ResumeTiming();
+    if (!tree->refit(moved).ok()) state.SkipWithError("refit refused");
+  }
+  label(state, "target < 3 ms");
+  state.counters["vertices_moved"] = static_cast<double>(moved.size());
+}
+BENCHMARK(BM_RefitAfterTwentyThousandMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace morvane

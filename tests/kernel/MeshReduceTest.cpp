@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "KernelFixtures.h"
+#include "kernel/MeshMeasures.h"
+#include "kernel/MeshReduce.h"
+#include "kernel/MeshTopology.h"
+
+namespace morvane {
+namespace {
+
+using Key = std::tuple<double, double, double>;
+Key key(const Vector3d& p) { return {p.x, p.y, p.z}; }
+
+TEST(MeshReduce, HalvesAnIcosphereOf81920TrianglesToExactlyTheTarget) {
+  const DMesh3 sphere = test::makeIcosphere(6);
+  ASSERT_EQ(sphere.triangleCount(), 81920);
+  const int target = sphere.vertexCount() / 2;
+  auto reduced = reduceToVertexCount(sphere, {.targetVertexCount = target});
+  ASSERT_TRUE(reduced.ok()) << reduced.error().message;
+  ASSERT_TRUE(reduced->checkValidity().ok());
+  EXPECT_TRUE(reduced->isCompact());
+  EXPECT_EQ(reduced->vertexCount(), target);
+  EXPECT_TRUE(MeshTopology(*reduced).isClosed());
+  EXPECT_GT(signedVolume(*reduced), 0.99 * signedVolume(sphere));
+
+  // Survivors are input vertices with their own attributes.
+  std::map<Key, int> input;
+  for (int v = 0; v < sphere.vertexCount(); ++v) input[key(sphere.vertex(v))] = v;
+  for (int v = 0; v < reduced->vertexCount(); ++v) {
+    const auto it = input.find(key(reduced->vertex(v)));
+    ASSERT_NE(it, input.end());
+    EXPECT_EQ(reduced->vertexColor(v), sphere.vertexColor(it->second));
+    EXPECT_EQ(reduced->vertexUV(v), sphere.vertexUV(it->second));
+    EXPECT_EQ(reduced->vertexNormal(v), sphere.vertexNormal(it->second));
+  }
+}
+
+TEST(MeshReduce, KeepsEveryBoundaryVertexOfAnOpenPatch) {
+  const DMesh3 patch = test::makeGridPatch(40);
+  auto reduced = reduceToVertexCount(patch, {.targetVertexCount = 400});
+  ASSERT_TRUE(reduced.ok());
+  EXPECT_LE(reduced->vertexCount(), 400 + 160);
+  std::map<Key, int> kept;
+  for (int v = 0; v < reduced->vertexCount(); ++v) kept[key(reduced->vertex(v))] = v;
+  const MeshTopology topology(patch);
+  for (const auto& loop : topology.boundaryLoops()) {
+    for (int v : loop) EXPECT_TRUE(kept.contains(key(patch.vertex(v))));
+  }
+  EXPECT_NEAR(surfaceArea(*reduced), 1, 1e-9);
+}
+
+TEST(MeshReduce, LeavesAMeshAtOrBelowTheTargetAndRefusesTinyTargets) {
+  const DMesh3 sphere = test::makeIcosphere(1);
+  for (int target : {sphere.vertexCount(), sphere.vertexCount() + 10}) {
+    auto same = reduceToVertexCount(sphere, {.targetVertexCount = target});
+    ASSERT_TRUE(same.ok());
+    EXPECT_EQ(same->vertexCount(), sphere.vertexCount());
+    EXPECT_EQ(same->triangleCount(), sphere.triangleCount());
+  }
+  auto one = reduceToVertexCount(sphere, {.targetVertexCount = sphere.vertexCount() - 1});
+  ASSERT_TRUE(one.ok());
+  EXPECT_EQ(one->vertexCount(), sphere.vertexCount() - 1);
+  for (int target : {2, 0, -5}) {
+    auto refused = reduceToVertexCount(sphere, {.targetVertexCount = target});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code, KernelErrorCode::InvalidArgument);
+  }
+  EXPECT_FALSE(reduceToVertexCount(sphere, {.targetVertexCount = 10, .maxError = -1}).ok());
+}
+
+}  // namespace
+}  // namespace morvane
