@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache git
   libsdl2-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 mesa-utils
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev xdg-utils
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
   fonts-noto-core fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
   libopenvdb-dev libboost-iostreams-dev libcgal-dev libgmp-dev libmpfr-dev libeigen3-dev

@@ -82,10 +82,6 @@ public:
     std::shared_ptr<Texture> tex_picked;
     EncodingListener gifRecorder;
 
-    NativeNative();
-    NativeNative(const NativeNative& other);
-    ~NativeNative() override;
-
     /// The storage folder, ending with "/".
     static std::string GetInternalFilesDir();
     /// Decides `use_documents_folder` and `storagePath` from the access state, the OS and the
