@@ -2,19 +2,41 @@
 
 set(MORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
-# morvane_library(<name> [DEPS <targets>...])
-# Builds the static library <name> from the .cpp files of the calling folder.
+# Files that need gigabytes to compile (CGAL, OpenVDB) share a small pool, so a parallel build
+# on an 8-core, 24 GB machine does not run out of memory.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS morvane_heavy=2)
+
+# morvane_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [HEAVY <files>...])
+# Builds the static library <name> from the .cpp files of the calling folder; HEAVY files are
+# compiled in the heavy pool.
 function(morvane_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;HEAVY" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()  # a folder whose first file is still to come
   endif()
+  set(heavy "")
+  foreach(file ${ARG_HEAVY})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      list(APPEND heavy ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endif()
+  endforeach()
+  if(heavy)
+    list(REMOVE_ITEM sources ${heavy})
+  endif()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${MORVANE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(heavy)
+    add_library(${name}_heavy OBJECT ${heavy})
+    target_include_directories(${name}_heavy PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${name}_heavy PRIVATE ${MORVANE_WARNINGS})
+    target_link_libraries(${name}_heavy PUBLIC ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+    set_property(TARGET ${name}_heavy PROPERTY JOB_POOL_COMPILE morvane_heavy)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_heavy>)
+  endif()
 endfunction()
 
 # morvane_tests(<folder-label> DEPS <targets>...)
