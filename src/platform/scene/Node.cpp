@@ -194,8 +194,9 @@ std::unique_ptr<Component> Node::detachComponent(Component& component) {
 }
 
 void Node::destroy() {
-    if (!alive()) return;
+    if (!alive() || destroying_) return;
     assert(!isTemplateRoot_);
+    destroying_ = true;
     destroyTree();
     const NodeHandle oldParent(parent_);
     Scene::deferFree(detach());

@@ -183,6 +183,7 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool isTemplateRoot_ = false;
+    bool destroying_ = false;  // a hook that destroys its own node again must find it going
     int ownedTasks_ = 0;
     Node* parent_ = nullptr;
     Transform transform_;

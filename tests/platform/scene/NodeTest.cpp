@@ -122,6 +122,27 @@ TEST_F(NodeTest, DestroyedNodeReadsEmptyAtOnceAndIsFreedAtFrameEnd) {
     EXPECT_EQ(log.size(), 2u);  // no update after destruction
 }
 
+// A component whose onDisable destroys its own node while that node is being destroyed.
+class DestroysOwnNodeOnDisable : public Component {
+protected:
+    void onDisable() override { node().destroy(); }
+};
+
+TEST_F(NodeTest, DestroyFromOwnDisableHookDetachesOnce) {
+    Node& other = Node::create("other");
+    Node& doomed = Node::create("doomed");
+    doomed.addComponent<DestroysOwnNodeOnDisable>();
+    const NodeHandle otherHandle(&other);
+    frame();
+
+    doomed.destroy();
+    ASSERT_TRUE(otherHandle);
+    EXPECT_EQ(Scene::roots().size(), 1u);
+    EXPECT_EQ(Scene::roots().front().get(), &other);
+    frame();
+    EXPECT_TRUE(otherHandle);
+}
+
 TEST_F(NodeTest, DestroyedComponentLeavesItsNode) {
     Node& n = Node::create("n");
     Recorder& rec = n.addComponent<Recorder>(log, "r");
