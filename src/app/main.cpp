@@ -1,18 +1,13 @@
 // Morvane: opens the window and runs the frame loop until the window closes.
 
-#include "platform/gfx/Camera.h"
+#include "app/UiSetup.h"
+#include "app/ViewportSetup.h"
 #include "platform/gfx/GlContext.h"
-#include "platform/gfx/Icosphere.h"
-#include "platform/gfx/MatcapImage.h"
-#include "platform/gfx/Material.h"
-#include "platform/gfx/MeshRenderer.h"
 #include "platform/gfx/RenderTargetPool.h"
 #include "platform/gfx/ShaderLibrary.h"
-#include "platform/gfx/Texture.h"
 #include "platform/gfx/Window.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/FrameLoop.h"
-#include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -20,12 +15,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+// While idle the loop waits for an event, waking this often anyway.
+constexpr int kIdleWaitMilliseconds = 100;
+// Input keeps the loop at full rate this long, for the feedback that follows it.
+constexpr double kBusyAfterInputSeconds = 0.5;
 
 // Sleeps what is left of the frame so an idle app does not spin a core.
 void waitForNextFrame(Uint64 frameStart) {
@@ -35,24 +33,22 @@ void waitForNextFrame(Uint64 frameStart) {
     if (spent < frameTicks) SDL_Delay(Uint32((frameTicks - spent) * 1000 / frequency));
 }
 
+double secondsSince(Uint64 counter) {
+    return double(SDL_GetPerformanceCounter() - counter) / double(SDL_GetPerformanceFrequency());
+}
+
+// Nothing to do until the next event: no redraw pending, no task waiting, no touch down and no
+// input for a moment.
+bool idle(const morvane::ViewportSetup& viewport, const morvane::UiSetup& ui, const morvane::InputSystem& input,
+          Uint64 lastInput) {
+    return viewport.idle() && !ui.overlayVisible() && morvane::FrameLoop::taskCount() == 0 && input.touches().empty() &&
+           secondsSince(lastInput) > kBusyAfterInputSeconds;
+}
+
 // The assets folder: MORVANE_ASSETS when set, else the one of the source tree.
 std::string assetsRoot() {
     const char* overridden = std::getenv("MORVANE_ASSETS");
     return overridden && *overridden ? overridden : MORVANE_ASSETS_DIR;
-}
-
-// A clay sphere in front of the camera, until the scene model takes over.
-morvane::Camera& buildDefaultScene(morvane::ShaderLibrary& shaders) {
-    auto material = std::make_shared<morvane::Material>(shaders.find("matcap"));
-    material->setTexture("_MatCap", morvane::Texture::fromImage(morvane::makeClayMatcap()));
-    auto mesh = std::make_shared<morvane::Mesh>(morvane::buildIcosphere(4));
-    morvane::Node::create("Icosphere").addComponent<morvane::MeshRenderer>(mesh, material);
-    morvane::Node& eye = morvane::Node::create("Main Camera");
-    eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 0, -3});
-    morvane::Camera& camera = eye.addComponent<morvane::Camera>();
-    camera.backgroundColor = {0.16f, 0.16f, 0.18f, 1.0f};
-    return camera;
 }
 
 }  // namespace
@@ -63,8 +59,10 @@ int main(int, char**) {
         morvane::Window window("Morvane", 1280, 800);
         morvane::InputSystem input;
         morvane::ShaderLibrary shaders(assetsRoot());
-        morvane::Camera& camera = buildDefaultScene(shaders);
+        morvane::ViewportSetup viewport(shaders, input);
+        morvane::UiSetup ui(assetsRoot(), input);
         bool running = true;
+        Uint64 lastInput = SDL_GetPerformanceCounter();
         while (running) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             int windowWidth = 0, windowHeight = 0;
@@ -72,15 +70,22 @@ int main(int, char**) {
             input.setSurfaceSize(windowWidth, windowHeight, window.pixelWidth(), window.pixelHeight());
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                lastInput = frameStart;
                 if (event.type == SDL_QUIT) running = false;
                 input.handleEvent(event);
+                viewport.handleEvent(event);
+                ui.handleEvent(event);
             }
+            ui.beginFrame(window.pixelWidth(), window.pixelHeight());
             morvane::FrameLoop::runFrame();
-            camera.render();
-            window.swap();
+            if (viewport.present(ui.overlayVisible())) {
+                ui.render(window.pixelWidth(), window.pixelHeight());
+                window.swap();
+            }
             morvane::GlContext::current()->temporaryTargets().trim();
             input.endFrame();
-            waitForNextFrame(frameStart);
+            if (idle(viewport, ui, input, lastInput)) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+            else waitForNextFrame(frameStart);
         }
         morvane::Scene::clear();
         morvane::FrameLoop::reset();

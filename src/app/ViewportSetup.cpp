@@ -1,0 +1,156 @@
+#include "app/ViewportSetup.h"
+
+#include "core/Inputs.h"
+#include "core/ObjectsManager.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/UiScreen.h"
+#include "platform/gfx/Camera.h"
+#include "platform/gfx/GlContext.h"
+#include "platform/gfx/Icosphere.h"
+#include "platform/gfx/MatcapImage.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/Mesh.h"
+#include "platform/gfx/MeshRenderer.h"
+#include "platform/gfx/ShaderLibrary.h"
+#include "platform/gfx/Texture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Node.h"
+#include "viewport/Cam.h"
+#include "viewport/Navigation.h"
+#include "viewport/Render.h"
+#include "viewport/ViewKeys.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+constexpr int kGridHalfLines = 10;
+constexpr float kGridSpacing = 1.0f;
+constexpr float kGridHeight = 0.0f;
+
+// A square grid of lines on the ground plane through the origin.
+Node& buildGrid(ShaderLibrary& shaders) {
+    std::vector<Vector3> points;
+    std::vector<std::uint32_t> lines;
+    const float extent = float(kGridHalfLines) * kGridSpacing;
+    for (int i = -kGridHalfLines; i <= kGridHalfLines; ++i) {
+        const float at = float(i) * kGridSpacing;
+        for (const auto& [a, b] : {std::pair{Vector3(at, kGridHeight, -extent), Vector3(at, kGridHeight, extent)},
+                                   {Vector3(-extent, kGridHeight, at), Vector3(extent, kGridHeight, at)}}) {
+            lines.push_back(std::uint32_t(points.size()));
+            points.push_back(a);
+            lines.push_back(std::uint32_t(points.size()));
+            points.push_back(b);
+        }
+    }
+    auto mesh = std::make_shared<Mesh>("Grid");
+    mesh->setVertices(points);
+    mesh->setIndices(lines, MeshTopology::Lines);
+    auto material = std::make_shared<Material>(shaders.find("unlit_color"));
+    material->setColor("_Color", Color(0.32f, 0.32f, 0.35f, 1.0f));
+    Node& grid = Node::create("Grid");
+    grid.addComponent<MeshRenderer>(mesh, material);
+    return grid;
+}
+
+// The clay sphere the scene starts with, on the current object's layer, while no object manager
+// builds the scene.
+void buildSphere(ShaderLibrary& shaders) {
+    auto material = std::make_shared<Material>(shaders.find("matcap"));
+    material->setTexture("_MatCap", Texture::fromImage(makeClayMatcap()));
+    auto mesh = std::make_shared<Mesh>(buildIcosphere(4));
+    Node& sphere = Node::create("Icosphere");
+    sphere.setLayer(Cam::kCurrentObjectLayer);
+    sphere.addComponent<MeshRenderer>(mesh, material);
+}
+
+void ensureInputs(InputSystem& input) {
+    if (Inputs::instance) return;
+    Inputs& inputs = Node::create("Inputs").addComponent<Inputs>();
+    inputs.touchSource = [&input] { return input.touches(); };
+}
+
+Navigation::MouseState readMouse(const InputSystem& input) {
+    Navigation::MouseState mouse;
+    mouse.wheel = input.wheelDelta();
+    mouse.panHeld = input.mouseButtonHeld(MouseButton::Middle) || input.mouseButtonHeld(MouseButton::Right);
+    mouse.position = input.mousePosition();
+    mouse.twistModifier = (input.modifiers() & KMOD_CTRL) != 0;
+    return mouse;
+}
+
+void setUiScreenFromContext() {
+    if (const GlContext* context = GlContext::current())
+        UiScreen::setSize(float(context->pixelWidth()), float(context->pixelHeight()));
+}
+
+}  // namespace
+
+ViewportSetup::ViewportSetup(ShaderLibrary& shaders, InputSystem& input) {
+    if (const char* file = std::getenv("MORVANE_RENDER_COUNT_FILE"); file && *file) renderCountFile_ = file;
+    setUiScreenFromContext();
+    ensureInputs(input);
+
+    Node& gridNode = buildGrid(shaders);
+    if (!ObjectsManager::dis) buildSphere(shaders);
+
+    Node& pivot = Node::create("Camera Pivot");
+    pivot.transform().setEulerAngles({25.0f, 0.0f, 0.0f});
+    Node& eye = Node::create("Main Camera", &pivot);
+    eye.setTag("MainCamera");
+    Camera& camera = eye.addComponent<Camera>();
+    camera.backgroundColor = {0.16f, 0.16f, 0.18f, 1.0f};
+    Render& render = eye.addComponent<Render>();
+    render.rendered.add([this] { onRendered(); });
+    eye.addComponent<Cam>().grid = &gridNode;
+    eye.addComponent<Navigation>().mouse = [&input] { return readMouse(input); };
+    eye.addComponent<ViewKeys>(input);
+}
+
+void ViewportSetup::handleEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED: screenChanged_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            setUiScreenFromContext();
+            Render::render();
+            break;
+        default: break;
+    }
+}
+
+bool ViewportSetup::present(bool always) {
+    const Render* render = Render::instance;
+    if (!(screenChanged_ || always) || !render) return false;
+    screenChanged_ = false;
+    render->present();
+    return true;
+}
+
+bool ViewportSetup::idle() const {
+    const Render* render = Render::instance;
+    return !screenChanged_ && (!render || render->RenderCalls <= 0);
+}
+
+void ViewportSetup::onRendered() {
+    screenChanged_ = true;
+    if (renderCountFile_.empty() || !Render::instance) return;
+    // Written beside and moved over, so a reader never sees half a number.
+    std::filesystem::path partial = renderCountFile_;
+    partial += ".partial";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, Render::instance->renderCount()).ptr;
+    std::ofstream(partial, std::ios::trunc).write(digits, end - digits);
+    std::error_code error;
+    std::filesystem::rename(partial, renderCountFile_, error);
+    if (error) Log::warning("render count file: " + error.message());
+}
+
+}  // namespace morvane

@@ -1,0 +1,193 @@
+// The viewport in the real app: an idle scene renders nothing and costs (almost) no CPU, and
+// mouse, wheel and keys move the view.
+
+#include "AppSession.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kCountVariable = "MORVANE_RENDER_COUNT_FILE";
+
+fs::path tempFile(const std::string& name) {
+    return fs::temp_directory_path() / ("morvane_viewport_" + std::to_string(getpid()) + "_" + name);
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The app started with the render-count file in its environment, and its process id.
+class ViewportApp {
+public:
+    ViewportApp() : countFile_(tempFile("renders")) {
+        fs::remove(countFile_);
+        setenv(kCountVariable, countFile_.c_str(), 1);
+        app_ = std::make_unique<AppSession>();
+        unsetenv(kCountVariable);
+        pid_ = findPid();
+    }
+    ~ViewportApp() { fs::remove(countFile_); }
+
+    AppSession& session() { return *app_; }
+    int pid() const { return pid_; }
+
+    // Renders so far; -1 before the first.
+    int renders() const {
+        const std::string text = readText(countFile_);
+        int value = -1;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+
+    // User plus system CPU seconds of the app so far.
+    double cpuSeconds() const {
+        const std::string stat = readText("/proc/" + std::to_string(pid_) + "/stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+        // After the name: state is field 3, utime 14 and stime 15.
+        const double ticks = std::stod(values.at(11)) + std::stod(values.at(12));
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
+    void expectCleanExit() {
+        ASSERT_TRUE(app_->running());
+        ASSERT_TRUE(app_->closeWindow());
+        EXPECT_EQ(app_->waitForExit(10s), std::optional<int>(0));
+    }
+
+private:
+    // The app's process: its binary, with our count file in its environment (the display
+    // server started with it too).
+    int findPid() const {
+        const std::string entry = std::string(kCountVariable) + "=" + countFile_.string();
+        const fs::path binary = fs::canonical(MORVANE_APP);
+        for (const fs::directory_entry& dir : fs::directory_iterator("/proc")) {
+            const std::string name = dir.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::error_code error;
+            if (fs::read_symlink(dir.path() / "exe", error) != binary) continue;
+            const std::string environment = readText(dir.path() / "environ");
+            std::istringstream variables(environment);
+            for (std::string variable; std::getline(variables, variable, '\0');)
+                if (variable == entry) return std::stoi(name);
+        }
+        return -1;
+    }
+
+    fs::path countFile_;
+    std::unique_ptr<AppSession> app_;
+    int pid_ = -1;
+};
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Screenshot capture(AppSession& app, const std::string& name) {
+    const fs::path file = tempFile(name + ".png");
+    Screenshot shot;
+    if (!app.screenshot(file)) return shot;
+    int channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+        stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 3), stbi_image_free);
+    fs::remove(file);
+    if (pixels) shot.rgb.assign(pixels.get(), pixels.get() + std::size_t(shot.width) * std::size_t(shot.height) * 3);
+    return shot;
+}
+
+// Share of pixels that differ between two screenshots of the same size.
+double changedShare(const Screenshot& a, const Screenshot& b) {
+    EXPECT_EQ(a.rgb.size(), b.rgb.size());
+    if (a.rgb.empty() || a.rgb.size() != b.rgb.size()) return 0.0;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); i += 3)
+        changed += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+    return double(changed) / double(a.rgb.size() / 3);
+}
+
+TEST(ViewportApp, AnIdleSceneRendersNothingAndUsesAlmostNoCpu) {
+    ViewportApp app;
+    ASSERT_GT(app.pid(), 0);
+    std::this_thread::sleep_for(3s);  // start-up settles
+    const int rendersBefore = app.renders();
+    EXPECT_GE(rendersBefore, 1) << "the first frame renders";
+    const double cpuBefore = app.cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(10s);
+    const double cpu = app.cpuSeconds() - cpuBefore;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(app.renders(), rendersBefore) << "idle frames render nothing";
+    EXPECT_LT(cpu / wall, 0.02) << cpu << " s of CPU in " << wall << " s";
+    std::printf("idle: %d renders before, %.3f s CPU over %.1f s (%.2f %%)\n", rendersBefore, cpu, wall,
+                100.0 * cpu / wall);
+    app.expectCleanExit();
+}
+
+TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
+    ViewportApp app;
+    AppSession& session = app.session();
+    std::this_thread::sleep_for(1s);
+    const Screenshot start = capture(session, "start");
+    ASSERT_FALSE(start.rgb.empty());
+
+    // A drag from empty space (the top-left corner) orbits the view.
+    const int rendersBefore = app.renders();
+    ASSERT_TRUE(session.moveMouse(120, 100));
+    ASSERT_TRUE(session.mouseDown(1));
+    for (int step = 1; step <= 10; ++step) {
+        ASSERT_TRUE(session.moveMouse(120 + step * 30, 100 + step * 8));
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(session.mouseUp(1));
+    std::this_thread::sleep_for(500ms);
+    const Screenshot orbited = capture(session, "orbited");
+    EXPECT_GT(app.renders(), rendersBefore);
+    EXPECT_GT(changedShare(start, orbited), 0.01) << "the drag turned the view";
+
+    // The wheel dollies closer.
+    ASSERT_TRUE(session.moveMouse(640, 400));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(session.click(4));
+    std::this_thread::sleep_for(500ms);
+    const Screenshot dollied = capture(session, "dollied");
+    EXPECT_GT(changedShare(orbited, dollied), 0.01) << "the wheel moved the camera";
+
+    // P switches to orthographic, 7 to the top view.
+    ASSERT_TRUE(session.key("p"));
+    std::this_thread::sleep_for(500ms);
+    const Screenshot orthographic = capture(session, "orthographic");
+    EXPECT_GT(changedShare(dollied, orthographic), 0.01) << "the projection changed";
+    ASSERT_TRUE(session.key("7"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(changedShare(orthographic, capture(session, "top")), 0.01) << "the top view";
+
+    // Nothing more happens once the input stops.
+    const int settled = app.renders();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(app.renders(), settled);
+    app.expectCleanExit();
+}
+
+}  // namespace
+}  // namespace morvane
