@@ -43,6 +43,7 @@ void UiSetup::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
     if (event.key.keysym.sym == SDLK_F2) toggleGallery();
     if (event.key.keysym.sym == SDLK_F3) toggleKitGallery();
+    if (event.key.keysym.sym == SDLK_F4) toggleFeedbackGallery();
 }
 
 namespace {
@@ -72,8 +73,16 @@ void UiSetup::toggleKitGallery() {
     togglePage(kitGallery_, [this] { return KitGallery::open(panels_, components_, methods_); });
 }
 
+void UiSetup::toggleFeedbackGallery() {
+    togglePage(feedbackGallery_, [this] {
+        PanelLoader loader(components_, methods_, panels_);
+        return loader.load("gallery_feedback.json", nullptr);
+    });
+}
+
 bool UiSetup::overlayVisible() const {
-    return gallery_.get() != nullptr || kitGallery_.get() != nullptr || Message::instance() != nullptr || WaitingScreen::isOn() ||
+    return gallery_.get() != nullptr || kitGallery_.get() != nullptr ||
+           feedbackGallery_.get() != nullptr || Message::instance() != nullptr || WaitingScreen::isOn() ||
            !popMessage::openToasts().empty();
 }
 

@@ -2,8 +2,8 @@
 // The main screen's interface layer: the event system fed from the platform input, the
 // component and method registries every panel description is built with, the translator, the
 // feedback layer (toasts, dialogs, waiting screen) and the galleries of every control: F2 opens
-// and closes the canvas controls with the feedback demos, F3 the widget kit. The loop asks it to
-// draw the overlay canvases over the viewport.
+// and closes the canvas controls, F3 the widget kit, F4 the toast, dialog and waiting-screen
+// demos. The loop asks it to draw the overlay canvases over the viewport.
 
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
@@ -34,6 +34,7 @@ public:
     void handleEvent(const SDL_Event& event);
     void toggleGallery();
     void toggleKitGallery();
+    void toggleFeedbackGallery();
     /// True while an overlay panel is up, so the loop must present every frame.
     bool overlayVisible() const;
     void render(int pixelWidth, int pixelHeight);
@@ -44,6 +45,7 @@ private:
     std::filesystem::path panels_;
     Handle<Node> gallery_;
     Handle<Node> kitGallery_;
+    Handle<Node> feedbackGallery_;
 };
 
 }  // namespace morvane
