@@ -28,21 +28,26 @@ TEST(AppLifecycle, KeepsRunningAndExitsWithZeroWhenItsWindowCloses) {
 
 TEST(AppLifecycle, DrawsIntoItsWindow) {
     AppSession app;
-    std::this_thread::sleep_for(500ms);  // a few frames
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("morvane_app_" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(app.screenshot(file));
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 3),
-                                                            stbi_image_free);
+    // The first picture may take a while in a sanitizer build: look again until it is there.
+    int centreSum = 0;
+    for (int attempt = 0; attempt < 40 && centreSum == 0; ++attempt) {
+        std::this_thread::sleep_for(250ms);
+        ASSERT_TRUE(app.screenshot(file));
+        int width = 0, height = 0, channels = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 3),
+                                                                stbi_image_free);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(width, AppSession::kScreenWidth);
+        EXPECT_EQ(height, AppSession::kScreenHeight);
+        // The screen's root is black; the window's middle shows what the app drew.
+        const std::size_t middle = std::size_t(height / 2) * std::size_t(width) + std::size_t(width / 2);
+        const unsigned char* centre = pixels.get() + middle * 3;
+        centreSum = int(centre[0]) + centre[1] + centre[2];
+    }
     std::filesystem::remove(file);
-    ASSERT_TRUE(pixels);
-    EXPECT_EQ(width, AppSession::kScreenWidth);
-    EXPECT_EQ(height, AppSession::kScreenHeight);
-    // The screen's root is black; the window's middle shows what the app drew.
-    const std::size_t middle = std::size_t(height / 2) * std::size_t(width) + std::size_t(width / 2);
-    const unsigned char* centre = pixels.get() + middle * 3;
-    EXPECT_GT(int(centre[0]) + centre[1] + centre[2], 0);
+    EXPECT_GT(centreSum, 0);
     expectCleanExit(app);
 }
 
