@@ -65,7 +65,7 @@ private:
     /// Takes the templates of `description` and of the files it includes (`including` holds
     /// the files being read, to refuse include cycles).
     void collectTemplates(const Json& description, PanelContext& ctx, std::vector<std::string>& including);
-    /// `name` (when set) replaces the name the spec gives, for template copies.
+    /// `name` (when set) replaces the name the node description gives, for template copies.
     Node* buildNode(const Json& spec, Node* parent, PanelContext& ctx, const std::string* name = nullptr);
     void applySet(Node& node, const Json& set, PanelContext& ctx);
 
