@@ -1,5 +1,6 @@
 // Geometry kernel benchmarks on a unit sphere of about 1,000,000 triangles, on 8 worker threads.
-// Each prints its figure (wall time) with its target in the label.
+// Each prints its figure (wall time) with its target in the label; the grid ones also print their
+// phases' wall times (*_s), and they and the reduction the process CPU time of all threads (cpu_s).
 
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -80,9 +82,28 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Adds a phase's seconds to a counter averaged over the iterations.
-void addPhase(benchmark::State& state, const char* name, double seconds) {
+// Adds seconds to a counter averaged over the iterations.
+void addSeconds(benchmark::State& state, const char* name, double seconds) {
   state.counters[name] = benchmark::Counter(state.counters[name].value + seconds, benchmark::Counter::kAvgIterations);
+}
+
+// Process CPU time of all threads, for cpu_s: on a shared machine wall times vary with the load.
+class CpuClock {
+ public:
+  explicit CpuClock(benchmark::State& state) : state_(state), start_(std::clock()) {}
+  ~CpuClock() { addSeconds(state_, "cpu_s", double(std::clock() - start_) / CLOCKS_PER_SEC); }
+
+ private:
+  benchmark::State& state_;
+  std::clock_t start_;
+};
+
+// Runs a phase and adds its wall seconds to the counter `name`.
+template <class Phase>
+void timePhase(benchmark::State& state, const char* name, Phase&& phase) {
+  const auto start = std::chrono::steady_clock::now();
+  phase();
+  addSeconds(state, name, secondsSince(start));
 }
 
 void label(benchmark::State& state, const char* target) {
@@ -91,15 +112,15 @@ void label(benchmark::State& state, const char* target) {
 }
 
 void BM_VoxelRemesh(benchmark::State& state) {
+  const DMesh3& input = sphere();  // built before the clock starts
   int vertices = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    auto grid = DistanceGrid::fromMesh(sphere(), {.cellSize = kVoxelCell});
-    addPhase(state, "grid_s", secondsSince(start));
-    start = std::chrono::steady_clock::now();
-    auto mesh = meshDistanceGrid(**grid);
-    addPhase(state, "meshing_s", secondsSince(start));
-    vertices = mesh->vertexCount();
+    const CpuClock cpu(state);
+    DistanceGridPtr grid;
+    DMesh3 mesh;
+    timePhase(state, "grid_s", [&] { grid = DistanceGrid::fromMesh(input, {.cellSize = kVoxelCell}).value(); });
+    timePhase(state, "meshing_s", [&] { mesh = meshDistanceGrid(*grid).value(); });
+    vertices = mesh.vertexCount();
   }
   label(state, "target < 0.5 s on 8 cores");
   state.counters["vertices_out"] = vertices;
@@ -109,7 +130,10 @@ BENCHMARK(BM_VoxelRemesh)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReduceToTenPercent(benchmark::State& state) {
   const int target = sphere().vertexCount() / 10;
   int reached = 0;
-  for (auto _ : state) reached = reduceToVertexCount(sphere(), {.targetVertexCount = target})->vertexCount();
+  for (auto _ : state) {
+    const CpuClock cpu(state);
+    reached = reduceToVertexCount(sphere(), {.targetVertexCount = target})->vertexCount();
+  }
   label(state, "target < 1.5 s");
   state.counters["vertices_target"] = target;
   state.counters["vertices_out"] = reached;
@@ -117,20 +141,20 @@ void BM_ReduceToTenPercent(benchmark::State& state) {
 BENCHMARK(BM_ReduceToTenPercent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GridUnionOfTwoSpheres(benchmark::State& state) {
+  const DMesh3& input = sphere();
   static const DMesh3 other = cubeSphere(289, {1, 0, 0});
   int vertices = 0;
   for (auto _ : state) {
-    DistanceGridPtr a, b;
-    auto start = std::chrono::steady_clock::now();
-    tbb::parallel_invoke([&] { a = DistanceGrid::fromMesh(sphere(), {.cellSize = kVoxelCell}).value(); },
-                         [&] { b = DistanceGrid::fromMesh(other, {.cellSize = kVoxelCell}).value(); });
-    addPhase(state, "grids_s", secondsSince(start));
-    start = std::chrono::steady_clock::now();
-    auto both = gridUnion(*a, *b);
-    addPhase(state, "union_s", secondsSince(start));
-    start = std::chrono::steady_clock::now();
-    vertices = meshDistanceGrid(**both)->vertexCount();
-    addPhase(state, "meshing_s", secondsSince(start));
+    const CpuClock cpu(state);
+    DistanceGridPtr a, b, both;
+    DMesh3 mesh;
+    timePhase(state, "grids_s", [&] {
+      tbb::parallel_invoke([&] { a = DistanceGrid::fromMesh(input, {.cellSize = kVoxelCell}).value(); },
+                           [&] { b = DistanceGrid::fromMesh(other, {.cellSize = kVoxelCell}).value(); });
+    });
+    timePhase(state, "union_s", [&] { both = gridUnion(*a, *b).value(); });
+    timePhase(state, "meshing_s", [&] { mesh = meshDistanceGrid(*both).value(); });
+    vertices = mesh.vertexCount();
   }
   label(state, "target < 2 s (two grids, union, meshing)");
   state.counters["vertices_out"] = vertices;

@@ -2,16 +2,20 @@
 
 #include <openvdb/tools/Interpolation.h>
 #include <openvdb/tools/MeshToVolume.h>
+#include <openvdb/tools/SignedFloodFill.h>
+#include <tbb/enumerable_thread_specific.h>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "kernel/DistanceGridVdb.h"
 #include "kernel/MeshMeasures.h"
+#include "kernel/NarrowBandDistance.h"
 
 namespace morvane {
 
@@ -19,6 +23,9 @@ namespace {
 
 // Index range kept well inside OpenVDB's 32-bit coordinates.
 constexpr double kMaxIndex = double(1 << 30);
+// Widest band the exact builder takes: its work grows with the cube of the band around each small
+// triangle, while OpenVDB widens a band by dilation.
+constexpr double kMaxExactBandCells = 3;
 
 // The live triangles of a DMesh3 in OpenVDB's mesh adapter interface, in index space and double
 // precision (no float copy of the positions).
@@ -70,6 +77,32 @@ KernelStatus checkSettings(const DMesh3& mesh, const DistanceGridSettings& s) {
   return {};
 }
 
+// The exact builder's blocks become the grid's leaves; the tiles between them are signed by
+// OpenVDB's scan-line flood fill (the leaves are signed already).
+openvdb::FloatGrid::Ptr exactGrid(const DMesh3& mesh, const DistanceGridSettings& s,
+                                  const openvdb::math::Transform& transform) {
+  using Leaf = openvdb::FloatTree::LeafNodeType;
+  static_assert(Leaf::SIZE == NarrowBandBlock::kPoints);
+  const float background = static_cast<float>(s.bandCells * s.cellSize);
+  tbb::enumerable_thread_specific<std::vector<std::unique_ptr<Leaf>>> leaves;
+  narrowBandDistance(mesh, s.cellSize, s.bandCells, [&](const NarrowBandBlock& block) {
+    auto leaf = std::make_unique<Leaf>(openvdb::Coord(block.origin[0], block.origin[1], block.origin[2]), background);
+    std::copy(block.values.begin(), block.values.end(), leaf->buffer().data());
+    for (std::size_t w = 0; w < block.inBand.size(); ++w) {
+      leaf->getValueMask().template getWord<openvdb::Index64>(static_cast<openvdb::Index>(w)) = block.inBand[w];
+    }
+    leaves.local().push_back(std::move(leaf));
+  });
+  auto grid = openvdb::FloatGrid::create(background);
+  grid->setTransform(transform.copy());
+  grid->setGridClass(openvdb::GRID_LEVEL_SET);
+  for (auto& list : leaves) {
+    for (auto& leaf : list) grid->tree().addLeaf(leaf.release());
+  }
+  openvdb::tools::signedFloodFill(grid->tree(), /*threaded=*/true, /*grainSize=*/1, /*minLevel=*/1);
+  return grid;
+}
+
 }  // namespace
 
 void initializeOpenVdb() {
@@ -82,9 +115,16 @@ KernelResult<DistanceGridPtr> DistanceGrid::fromMesh(const DMesh3& mesh, const D
   initializeOpenVdb();
   try {
     const auto transform = openvdb::math::Transform::createLinearTransform(settings.cellSize);
-    const float band = static_cast<float>(settings.bandCells);
-    auto grid = openvdb::tools::meshToVolume<openvdb::FloatGrid>(MeshAdapter(mesh, settings.cellSize), *transform,
-                                                                 band, band);
+    openvdb::FloatGrid::Ptr grid;
+    // Closed meshes get exact distances and winding-number signs; open or inconsistently wound ones,
+    // and wide bands, OpenVDB's conversion, whose flood fill from the outside copes with gaps.
+    if (settings.bandCells <= kMaxExactBandCells && isClosedOrientedSurface(mesh)) {
+      grid = exactGrid(mesh, settings, *transform);
+    } else {
+      const float band = static_cast<float>(settings.bandCells);
+      grid = openvdb::tools::meshToVolume<openvdb::FloatGrid>(MeshAdapter(mesh, settings.cellSize), *transform,
+                                                              band, band);
+    }
     return std::make_shared<const DistanceGrid>(std::make_unique<const Vdb>(Vdb{std::move(grid)}));
   } catch (const std::exception& e) {
     return kernelError(KernelErrorCode::OperationFailed, std::string("distance grid failed: ") + e.what());

@@ -5,9 +5,12 @@
 // cell centres (i, j, k) * cellSize. value() interpolates trilinearly, so a grid is also a bounded
 // implicit for marching cubes and the implicit combinators, safe to evaluate from many threads.
 //
-// fromMesh costs about one closest-point test per band voxel near each triangle, in parallel;
-// memory grows with surface area / cellSize^2 * band. Inputs must be closed surfaces (open or
-// badly self-intersecting ones may read inside where they are outside).
+// fromMesh: a closed, consistently oriented mesh (overlapping parts allowed: they give their union)
+// and a band of up to 3 cells get exact distances and winding-number signs (NarrowBandDistance.h),
+// about one closest-point test per band voxel near each triangle, in parallel. Other meshes and
+// wider bands go through OpenVDB's mesh conversion, whose flood fill from the outside bridges gaps
+// below a cell (open meshes may still read inside where they are outside). Memory grows with
+// surface area / cellSize^2 * band.
 // Immutable once built; shared by pointer so implicit trees and caches can hold it.
 
 #include <cstdint>

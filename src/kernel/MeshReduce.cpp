@@ -1,8 +1,11 @@
 #include "kernel/MeshReduce.h"
 
 #include <meshoptimizer.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <span>
@@ -106,6 +109,101 @@ void compactWorking(Working& w) {
   for (unsigned int& v : w.indices) v = static_cast<unsigned int>(remap[v]);
 }
 
+// A large mesh is first reduced in spatial chunks, in parallel, each with its cut locked so that
+// the chunks still fit together, to a little above the target; the runs over the whole mesh then
+// close the rest, seams included. The chunk count follows the size alone, so the result does not
+// depend on the thread count.
+constexpr std::size_t kChunkTriangles = std::size_t{1} << 17;
+constexpr std::size_t kMaxChunks = 16;
+
+// Box of some of the working vertices.
+struct Bounds {
+  float lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+
+  Bounds(const Working& w, std::span<const unsigned int> vertices) {
+    for (unsigned int v : vertices) {
+      for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = std::min(lo[axis], w.positions[3 * v + axis]);
+        hi[axis] = std::max(hi[axis], w.positions[3 * v + axis]);
+      }
+    }
+  }
+  // Its largest side: the simplifier's unit of error.
+  float extent() const { return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 0.0f}); }
+};
+
+// Triangles along a Morton curve through their centroids, so that ranges are compact in space.
+std::vector<std::uint64_t> spatialOrder(const Working& w, const Bounds& box) {
+  auto spread = [](std::uint64_t x) {  // 10 bits to every third of 30
+    x = (x | (x << 16)) & 0x030000FF;
+    x = (x | (x << 8)) & 0x0300F00F;
+    x = (x | (x << 4)) & 0x030C30C3;
+    return (x | (x << 2)) & 0x09249249;
+  };
+  std::vector<std::uint64_t> order(w.indices.size() / 3);  // Morton code << 32 | triangle
+  tbb::parallel_for(std::size_t{0}, order.size(), [&](std::size_t t) {
+    std::uint64_t code = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      float centroid = 0;
+      for (int k = 0; k < 3; ++k) centroid += w.positions[3 * w.indices[3 * t + k] + axis];
+      const float side = box.hi[axis] - box.lo[axis];
+      const float unit = side > 0 ? (centroid / 3 - box.lo[axis]) / side : 0;
+      code |= spread(static_cast<std::uint64_t>(std::clamp(unit, 0.0f, 1.0f) * 1023)) << axis;
+    }
+    order[t] = code << 32 | t;
+  });
+  tbb::parallel_sort(order.begin(), order.end());
+  return order;
+}
+
+// Whether it ran (the mesh was large enough).
+bool reduceInChunks(Working& w, std::size_t target, float maxError) {
+  const std::size_t triangles = w.indices.size() / 3;
+  const std::size_t chunks = std::min(kMaxChunks, triangles / kChunkTriangles);
+  if (chunks < 2) return false;
+  const Bounds box(w, w.indices);
+  std::vector<std::uint64_t> order = spatialOrder(w, box);
+  const std::size_t gap = w.original.size() - target;
+  std::vector<std::vector<unsigned int>> reduced(chunks);
+  tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
+    const std::size_t first = triangles * c / chunks, last = triangles * (c + 1) / chunks;
+    // The chunk's triangles in their own order: on the Morton order the simplifier folds flat
+    // regions over now and then.
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(last),
+              [](std::uint64_t x, std::uint64_t y) { return (x & 0xFFFFFFFF) < (y & 0xFFFFFFFF); });
+    std::vector<unsigned int> indices;
+    indices.reserve(3 * (last - first));
+    for (std::size_t i = first; i < last; ++i) {
+      const std::size_t t = order[i] & 0xFFFFFFFF;
+      indices.insert(indices.end(), &w.indices[3 * t], &w.indices[3 * t] + 3);
+    }
+    std::vector<unsigned int> vertices(indices);  // the chunk's own vertex ids: positions in this list
+    std::sort(vertices.begin(), vertices.end());
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    for (unsigned int& v : indices) {
+      v = static_cast<unsigned int>(std::lower_bound(vertices.begin(), vertices.end(), v) - vertices.begin());
+    }
+    std::vector<float> positions(3 * vertices.size());
+    for (std::size_t v = 0; v < vertices.size(); ++v) std::copy_n(&w.positions[3 * vertices[v]], 3, &positions[3 * v]);
+    // Its share of the collapses, aimed short as a first run is. The error limit is relative to the
+    // whole mesh's extent.
+    const std::size_t share = gap * (last - first) / triangles, collapses = share - share / 64;
+    const std::size_t indexTarget = indices.size() > 6 * collapses ? indices.size() - 6 * collapses : 0;
+    const float chunkExtent = Bounds(w, vertices).extent();
+    const float error = chunkExtent > 0 ? maxError * box.extent() / chunkExtent : maxError;
+    std::vector<unsigned int> out(indices.size());
+    out.resize(meshopt_simplify(out.data(), indices.data(), indices.size(), positions.data(), vertices.size(),
+                                3 * sizeof(float), indexTarget, error, meshopt_SimplifyLockBorder, nullptr));
+    for (unsigned int& v : out) v = vertices[v];
+    reduced[c] = std::move(out);
+  });
+  w.indices.clear();
+  for (const auto& part : reduced) w.indices.insert(w.indices.end(), part.begin(), part.end());
+  removePockets(w.indices, w.original.size());
+  compactWorking(w);
+  return true;
+}
+
 // The mesh made of the given triangles (over the input's vertex ids) and the vertices they use,
 // in their order, with their attributes.
 KernelResult<DMesh3> gatherUsed(const DMesh3& mesh, const Working& w) {
@@ -152,16 +250,20 @@ KernelResult<DMesh3> reduceToVertexCount(const DMesh3& mesh, const ReduceSetting
   }
   w.indices.assign(compact.triangleBuffer().begin(), compact.triangleBuffer().end());
   compactWorking(w);
+  const std::size_t target = static_cast<std::size_t>(settings.targetVertexCount);
+  const bool chunked = reduceInChunks(w, target, settings.maxError);
   std::vector<unsigned int> next(w.indices.size());
   const unsigned int options = settings.preserveBoundary ? meshopt_SimplifyLockBorder : 0;
-  const std::size_t target = static_cast<std::size_t>(settings.targetVertexCount);
 
-  for (bool first = true; w.original.size() > target; first = false) {
-    // An interior collapse removes one vertex and two triangles, and pockets removed afterwards take
-    // a vertex or two each (a few per thousand collapses on the first run, a few per hundred
-    // later): aim short of the gap, then close the last few vertices in halves.
+  for (bool first = !chunked; w.original.size() > target; first = false) {
+    // An interior collapse removes one vertex and two triangles, but a run removes a little more than
+    // it aims at (pockets removed afterwards, and the simplifier's last batch: a few per thousand
+    // collapses on a first run, up to about five per hundred on the later, short ones): aim short
+    // of the gap, keeping a twelfth and at least two vertices in hand, and take the last one or
+    // two singly. Each run costs the whole mesh: after the chunks, 1 M triangles to 10 % takes five.
     const std::size_t gap = w.original.size() - target;
-    const std::size_t collapses = first ? gap - gap / 64 : (gap > 16 ? gap - gap / 8 : (gap + 1) / 2);
+    const std::size_t spare = first ? gap / 64 : std::max<std::size_t>(gap / 12, 2);
+    const std::size_t collapses = gap > spare ? gap - spare : 1;
     const std::size_t indexTarget = w.indices.size() > 6 * collapses ? w.indices.size() - 6 * collapses : 0;
     const std::size_t count = meshopt_simplify(next.data(), w.indices.data(), w.indices.size(), w.positions.data(),
                                                w.original.size(), 3 * sizeof(float), indexTarget,

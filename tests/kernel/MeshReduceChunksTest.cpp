@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <tbb/task_arena.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "KernelFixtures.h"
+#include "kernel/MeshMeasures.h"
+#include "kernel/MeshReduce.h"
+#include "kernel/MeshTopology.h"
+
+namespace morvane {
+namespace {
+
+using Key = std::tuple<double, double, double>;
+Key key(const Vector3d& p) { return {p.x, p.y, p.z}; }
+
+// Meshes of a few hundred thousand triangles are first reduced in spatial chunks, in parallel.
+TEST(MeshReduceChunks, ALargeSphereReachesTheTargetClosedAndTheSameOnAnyThreadCount) {
+  const DMesh3 sphere = test::makeIcosphere(7);
+  ASSERT_EQ(sphere.triangleCount(), 327680);
+  const int target = sphere.vertexCount() / 10;
+  auto parallel = reduceToVertexCount(sphere, {.targetVertexCount = target});
+  KernelResult<DMesh3> serial = kernelError(KernelErrorCode::OperationFailed, "not run");
+  tbb::task_arena(1).execute([&] { serial = reduceToVertexCount(sphere, {.targetVertexCount = target}); });
+  ASSERT_TRUE(parallel.ok() && serial.ok());
+  EXPECT_EQ(parallel->vertexCount(), target);
+  EXPECT_TRUE(MeshTopology(*parallel).isClosed());
+  EXPECT_GT(signedVolume(*parallel), 0.99 * signedVolume(sphere));
+  EXPECT_TRUE(std::ranges::equal(parallel->positionBuffer(), serial->positionBuffer()));
+  EXPECT_TRUE(std::ranges::equal(parallel->triangleBuffer(), serial->triangleBuffer()));
+
+  // Survivors are input vertices with their own attributes.
+  std::map<Key, int> input;
+  for (int v = 0; v < sphere.vertexCount(); ++v) input[key(sphere.vertex(v))] = v;
+  int strangers = 0, wrongColors = 0;
+  for (int v = 0; v < parallel->vertexCount(); ++v) {
+    const auto it = input.find(key(parallel->vertex(v)));
+    if (it == input.end()) {
+      ++strangers;
+    } else {
+      wrongColors += !(parallel->vertexColor(v) == sphere.vertexColor(it->second));
+    }
+  }
+  EXPECT_EQ(strangers, 0);
+  EXPECT_EQ(wrongColors, 0);
+}
+
+TEST(MeshReduceChunks, ALargePatchKeepsItsBoundaryAcrossTheChunkSeams) {
+  const DMesh3 patch = test::makeGridPatch(370);
+  ASSERT_GT(patch.triangleCount(), 262144);
+  auto reduced = reduceToVertexCount(patch, {.targetVertexCount = patch.vertexCount() / 5});
+  ASSERT_TRUE(reduced.ok());
+  EXPECT_TRUE(reduced->checkValidity().ok());
+  std::map<Key, int> kept;
+  for (int v = 0; v < reduced->vertexCount(); ++v) kept[key(reduced->vertex(v))] = v;
+  const MeshTopology topology(patch);
+  int lost = 0;
+  for (const auto& loop : topology.boundaryLoops()) {
+    for (int v : loop) lost += !kept.contains(key(patch.vertex(v)));
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(MeshTopology(*reduced).boundaryLoops().size(), 1u);
+  EXPECT_NEAR(surfaceArea(*reduced), 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace morvane
