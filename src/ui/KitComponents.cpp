@@ -363,7 +363,6 @@ void registerKitComponents(ComponentRegistry& r) {
         .ref("fade_template", &Ue_scrollView_properties::fade_template);
     r.add<Ue_screen_color_picker>("Ue_screen_color_picker");
     r.add<Ue_components>("Ue_components");
-    r.add<Ue_bezier>("Ue_bezier");
     KitFields<GlobalColors>(r.add<GlobalColors>("GlobalColors")).ref("slider_menu_opacity", &GlobalColors::slider_menu_opacity);
     r.add<uiCanvas>("uiCanvas");
     KitFields<eventIni>(r.add<eventIni>("eventIni"))
@@ -378,6 +377,7 @@ void registerKitComponents(ComponentRegistry& r) {
     KitFields<ThemeTint>(r.add<ThemeTint>("ThemeTint"))
         .value("colorName", &ThemeTint::colorName)
         .value("alpha", &ThemeTint::alpha);
+    registerKitIIComponents(r);
 }
 
 }  // namespace morvane

@@ -8,5 +8,8 @@ class ComponentRegistry;
 
 /// Adds the kit's components to `registry` (which should hold the canvas layer's already).
 void registerKitComponents(ComponentRegistry& registry);
+/// The second part of the kit (value and dialog fields, swatches and sections, menus and tabs,
+/// popups, floating panels, the curve editor, vector graphics); registerKitComponents adds it.
+void registerKitIIComponents(ComponentRegistry& registry);
 
 }  // namespace morvane

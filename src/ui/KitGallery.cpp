@@ -5,7 +5,9 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/base/Log.h"
 #include "ui/GlobalColors.h"
+#include "ui/KitGallery2.h"
 #include "ui/NumberPattern.h"
 #include "ui/Ue_components.h"
 #include "ui/Ue_textview.h"
@@ -49,6 +51,10 @@ PanelLoadResult KitGallery::open(const std::filesystem::path& panelsFolder, cons
     methods.add<int>("KitGallery.held", [show](int i) { show("holding " + NumberFormat::toString(i)); });
     methods.add("KitGallery.close", [page] {
         if (Node* root = page->get()) root->destroy();
+    });
+    methods.add("KitGallery.openKit2", [panelsFolder, &components, &methods] {
+        const PanelLoadResult second = KitGallery2::open(panelsFolder, components, methods);
+        if (!second.ok()) Log::error(second.message());
     });
 
     PanelLoader loader(components, methods, panelsFolder);

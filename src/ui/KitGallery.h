@@ -21,7 +21,9 @@ public:
 
     /// Registers "KitGallery.say" (string), "KitGallery.switchChanged" (bool),
     /// "KitGallery.sliderChanged" and "KitGallery.sliderReleased" (float),
-    /// "KitGallery.choiceChanged" and "KitGallery.held" (int) and "KitGallery.close" in `methods`,
+    /// "KitGallery.choiceChanged" and "KitGallery.held" (int), "KitGallery.close" and
+    /// "KitGallery.openKit2" (the second page, KitGallery2; `components` and `methods` must then
+    /// outlive the page) in `methods`,
     /// adds the kit component and the theme table when the scene has none, and builds the page,
     /// with its own overlay canvas, under `parent` (null: a scene root). `components` must hold the
     /// canvas and kit components. Pointer input needs an EventSystem in the scene.
