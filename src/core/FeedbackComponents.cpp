@@ -3,6 +3,7 @@
 #include "core/DefaultThemeColor.h"
 #include "core/Message.h"
 #include "core/MessageView.h"
+#include "core/PanelFields.h"
 #include "core/TranslateThis.h"
 #include "core/WaitingScreen.h"
 #include "core/WaitingScreenSpinner.h"
@@ -12,35 +13,7 @@
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/UiText.h"
 
-#include <type_traits>
-
 namespace morvane {
-
-namespace {
-
-/// A field naming a node of the panel, stored in the component's public handle `member`; for a
-/// handle to a component, the node must carry one.
-template <class T, class R>
-void handleField(ComponentTypeBuilder<T>& builder, const std::string& name, Handle<R> T::*member) {
-    builder.custom(name, [member](T& component, const Json& j, PanelContext& ctx) {
-        if (!j.is_string()) return ctx.error("expected a node path, got " + j.dump());
-        ctx.defer([self = Handle<T>(&component), member, path = j.get<std::string>(), &ctx] {
-            T* owner = self.get();
-            if (!owner) return;
-            Node* target = ctx.resolve(owner->node(), path);
-            if (!target) return ctx.error("no node at '" + path + "'");
-            if constexpr (std::is_same_v<R, Node>) {
-                owner->*member = Handle<R>(target);
-            } else {
-                R* found = target->getComponent<R>();
-                if (!found) return ctx.error("node '" + path + "' has no " + componentClassName(typeid(R)));
-                owner->*member = Handle<R>(found);
-            }
-        });
-    });
-}
-
-}  // namespace
 
 void registerFeedbackComponents(ComponentRegistry& registry) {
     auto waiting = registry.add<WaitingScreen>("WaitingScreen");

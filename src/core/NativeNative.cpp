@@ -47,8 +47,6 @@ void NativeNative::resetState() {
     storagePath.clear();
     use_documents_folder = false;
     versionCode.clear();
-    preferences = nullptr;
-    quitApplication = nullptr;
     currentInput1 = {};
     currentEdittext = {};
     currentInput3 = {};

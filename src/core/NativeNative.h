@@ -18,7 +18,6 @@
 namespace morvane {
 
 class NativePlugin;
-class PrefStore;
 class Texture;
 
 class NativeNative final : public Cloneable<NativeNative> {
@@ -54,11 +53,6 @@ public:
     static inline bool use_documents_folder = false;
     /// The app's version code as the plug-in reports it; empty until the first frame.
     static inline std::string versionCode;
-
-    /// The app's preferences; set by the shell. Without them every preference reads as absent.
-    static inline PrefStore* preferences = nullptr;
-    /// Ends the application; set by the shell. The data-folder copy quits through it.
-    static inline std::function<void()> quitApplication;
 
     /// The native plug-in, found at the first frame; null when it is missing.
     std::shared_ptr<NativePlugin> nativeNativeContext;

@@ -1,5 +1,6 @@
 // NativeNative: the storage folder, its read-outs and the data-folder copy.
 
+#include "core/Application.h"
 #include "core/DataFolderCopy.h"
 #include "core/Message.h"
 #include "core/NativeNative.h"
@@ -38,7 +39,7 @@ void accessNeeded() { Message("@storage_permission_needed", "@sorage_copy_warnin
 
 void NativeNative::start() {
     ApplicationPersistentDataPath = dataFolder().string();
-    hasStorageAcess = preferences && preferences->getInt(StorageRule::accessKey) == 1;
+    hasStorageAcess = Application::preferences && Application::preferences->getInt(StorageRule::accessKey) == 1;
     if (textview_storage) textview_storage(hasStorageAcess ? "@external" : "@internal");
     if (textview_has_storage_perm) textview_has_storage_perm(hasStorageAcess ? "@yes" : "@no");
 
@@ -64,7 +65,7 @@ std::string NativeNative::GetInternalFilesDir() {
 
 void NativeNative::getStoragePath() {
     const StorageRule::Path path = StorageRule::getStoragePath(hasStorageAcess, isAndroid11, ApplicationPersistentDataPath,
-                                                               preferences, nativeNativeContext.get());
+                                                               Application::preferences, nativeNativeContext.get());
     use_documents_folder = path.use_documents_folder;
     storagePath = path.storagePath;
 }
@@ -153,8 +154,7 @@ Task NativeNative::copyTask(std::string source, std::string target) {
     co_await waitSeconds(2);
     WaitingScreen::show("@closing_app");
     co_await waitSeconds(2);
-    if (quitApplication) quitApplication();
-    else Log::warning("no way to quit registered");
+    Application::Quit();
 }
 
 }  // namespace morvane

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@
 namespace morvane {
 
 class Material;
+class Mesh;
 class Node;
+class NodeTemplate;
 class Shader;
 class Texture;
 
@@ -98,6 +101,27 @@ public:
         std::function<void(Objects& record)> objectListBuildButton;  // a row for a new object
         std::function<void()> objectListUpdateAllButtons;  // refresh every row
         std::function<void()> objectListRowsChanged;       // a row was destroyed: re-read the rows
+        std::function<void(Objects& record)> objectListUpdateButton;  // refresh one row
+        std::function<void()> objectListRefreshLayout;     // re-run the list panel's layout
+
+        // Object creation: item 1 of the placement button group is selected (new primitives
+        // stand at the `axis` marker, not at the origin).
+        std::function<bool()> createPositionAtAxis;
+        // Wireframe overlay: adds the controller to a new sculptable object's wireframe child
+        // and returns it.
+        std::function<Component*(Node& wireframe, Objects& record)> wireframeAddController;
+        // Matcap list: the picture of an entry, none when there is none.
+        std::function<std::shared_ptr<Texture>(int matcapIndex)> matcapTexture;
+        // Matcap picker: select the matcap of a duplicated object.
+        std::function<void(int matcapIndex)> matSelectionSelectMat;
+        // Live mirrored copies: mirror the current object (1 x, 2 y, 3 z).
+        std::function<void(int axis)> mirrorMirrorObject;
+
+        // Light objects: link a new light node's display component to its record (returned),
+        // refresh the light panel, refresh a light's guides.
+        std::function<Component*(Node& lightNode, Objects& record)> lightDisplayLink;
+        std::function<void(bool update_groups)> lightPanelUpdateUi;
+        std::function<void(Objects& record)> lightUpdateVisual;
 
         // Top bar and object menu.
         std::function<void(bool visible)> topBarShowObjectButton;
@@ -175,7 +199,12 @@ public:
     bool add_data_to_current_stack_ = false;
     /// The placement marker for new primitives.
     NodeHandle axis;
+    /// The pivot marker added under each new sculptable object.
+    std::shared_ptr<const NodeTemplate> template_pivot;
     bool show_pivots = false;
+    /// The selection flash: its material and colour (the alpha is animated).
+    std::shared_ptr<Material> highlight_material;
+    Color highligh_color{1.0f, 1.0f, 1.0f, 1.0f};
 
     // Undo history (ObjectsManagerUndo.cpp; the step type is in GlobalMeshData.h): steps oldest
     // first, and the last applied one.
@@ -195,9 +224,61 @@ public:
     ListenerId addOnObjectsUpdated(OnObjectsUpdated::Listener action);
     void notifyOthers();
 
+    // Object creation (ObjectsManagerCreate.cpp).
+    /// Every object enters the scene here. Either `index` names a built-in shape (0-2
+    /// icospheres of levels 4, 3 and 6, 3 plane, 4 cube, 5 torus, 6 a copy of `customMesh`, 7
+    /// and above the stored mesh of that primitive list entry) or `obj` is a node that already
+    /// carries a mesh renderer with its own mesh and material (then `index` is not used). The
+    /// record is registered with one creation undo step (joining the current step while
+    /// add_data_to_current_stack_ is set) and gets its list row. Returns none, creating
+    /// nothing, for an index outside the primitive list, a negative index without a node, an
+    /// index whose mesh or builder is missing, or a node or arrays the record refuses; a
+    /// refused `obj` is left where it was, still the caller's. `currentMat` has no effect.
+    Objects* CreateNewObject(int index, Node* obj = nullptr, bool currentMat = false, const Mesh* customMesh = nullptr,
+                             Object_type object_Type = Object_type::topology,
+                             std::optional<std::vector<Color>> colors_ = std::nullopt, bool set_as_selected = true,
+                             std::string_view custom_name = {}, bool self_material = false,
+                             std::optional<std::vector<float>> glossiness = std::nullopt,
+                             std::optional<std::vector<float>> metalness = std::nullopt);
     // Object creation's last steps: id, render layer, list entry, creation undo step, list row,
     // selection and the objects-updated event. Returns the record, now owned by the list.
     Objects& registerNewObject(std::unique_ptr<Objects> record, bool set_as_selected);
+
+    // Object list commands (ObjectsManagerCommands.cpp). Each ends with the rows refreshed
+    // and, where the scene changed, an undo step and a redraw request.
+    /// Makes the row's object current and flashes it.
+    void clickedObjBtn(Objects& Object);
+    /// The eye button: no undo step.
+    void toggleShowHideObject(Objects& Object);
+    /// The tick for multi-object commands.
+    void toggleSelectedObject(Objects& Object);
+    /// Asks for a new name through the native one-value dialog (placeholder "Name of the
+    /// Object"); the answer goes to applyName while the object exists, a dismissal does nothing.
+    void renameObject(Objects& Object);
+    /// Any text, also an empty one; no undo step, the project is marked unsaved.
+    void applyName(std::string n, Objects& Object);
+    /// A copy of a sculptable or light object, current and named by find_name; none (with a
+    /// toast) for the other kinds.
+    Objects* duplicateObject(Objects& Object);
+    /// Hides the object and marks it deleted, with one undo step; it stays current if it was.
+    void deleteObject(Objects& Object);
+    /// The row's pop-up menu: 0 rename, 1 duplicate, 2 delete; `id` is the node's instance id.
+    void objectOptions(int id, int op);
+    void actionObject(Objects& obj, int action);
+    /// 0 select all, 1 deselect all, 2 show all, 3 hide all.
+    void objects_menu_more_clicked(int index);
+    void toggle_select_all(bool on);
+    void toggle_visible_all(bool on);
+    /// Deletes the ticked objects as one undo step; a toast when none is ticked.
+    void delete_selected_objects();
+    void deleteMultiObjects(std::span<Objects* const> records, bool add_to_current_stack);
+    void deleteObjectGizmo();
+    void duplicateObjectGizmo();
+    /// `name` + " (n)" with the smallest n from 1 that no object's name uses.
+    std::string find_name(std::string_view name) const;
+    /// The selection flash on a sculptable object: its mesh drawn once more per frame in the
+    /// highlight material, fading out over 0.4 s.
+    void highligh_object(Objects& obj);
 
     // Menus and materials.
     void update_top_bar();

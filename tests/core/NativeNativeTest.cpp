@@ -1,6 +1,7 @@
 #include "FeedbackTestSupport.h"
 #include "NativeTestSupport.h"
 
+#include "core/Application.h"
 #include "core/NativeNative.h"
 #include "core/StorageRule.h"
 #include "platform/device/DevicePlugins.h"
@@ -32,11 +33,12 @@ protected:
         Node& overlay = test::uiChild(*canvas, "waiting");
         overlay.addComponent<WaitingScreen>().text = &test::label(overlay, "label");
         plugin->documents = (temp / "Documents").string();
-        NativeNative::preferences = &prefs;
-        NativeNative::quitApplication = [this] { ++quits; };
+        Application::preferences = &prefs;
+        Application::onQuit = [this] { ++quits; };
     }
     void TearDown() override {
         NativeNative::resetState();
+        Application::resetState();
         DevicePlugins::reset();
         PluginMessages::clear();
         ::unsetenv("XDG_DATA_HOME");

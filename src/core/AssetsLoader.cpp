@@ -1,0 +1,110 @@
+#include "core/AssetsLoader.h"
+
+#include "core/Main.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/UiText.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Texture.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Node.h"
+#include "platform/store/Files.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace morvane {
+namespace {
+
+bool isImageName(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (std::string_view extension : {".png", ".jpg", ".jpeg"})
+        if (lower.size() >= extension.size() && lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0)
+            return true;
+    return false;
+}
+
+std::shared_ptr<Texture> decode(const std::filesystem::path& file) {
+    const auto bytes = Files::readBytes(file);
+    if (!bytes) return nullptr;
+    const auto image = Image::decode(*bytes);
+    return image ? Texture::fromImage(*image) : nullptr;
+}
+
+}  // namespace
+
+void AssetsLoader::start() {
+    done = false;
+    startTask(load());
+}
+
+std::vector<std::filesystem::path> AssetsLoader::imageFiles(const std::filesystem::path& folder) {
+    std::vector<FileEntry> entries = Files::list(folder).value_or(std::vector<FileEntry>{});
+    std::erase_if(entries, [](const FileEntry& e) { return e.isFolder || !isImageName(e.name); });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const FileEntry& a, const FileEntry& b) { return a.creationTime < b.creationTime; });
+    std::vector<std::filesystem::path> files;
+    for (const FileEntry& entry : entries) files.push_back(entry.path);
+    return files;
+}
+
+Task AssetsLoader::load() {
+    co_await nextFrame();  // the storage check has run by now
+    const std::filesystem::path folder = Main::GetInternalFilesDir();
+    const std::filesystem::path matcaps = folder / "Matcaps";
+    const std::filesystem::path alphas = folder / "Alphas";
+    for (const auto& sub : {matcaps, alphas}) {
+        std::string error;
+        if (!Files::createFolder(sub, &error)) {
+            Log::warning("user images are not loaded: " + error);
+            done = true;
+            co_return;
+        }
+    }
+    matcapsLoaded.clear();
+    alphasLoaded.clear();
+    co_await loadFolder(imageFiles(matcaps), "Matcaps", matcapsLoaded);
+    setProgress("");
+    co_await nextFrame();
+    co_await loadFolder(imageFiles(alphas), "Alphas", alphasLoaded);
+    showBar(false);
+    Log::info("asset loader finished");
+    done = true;
+    co_await nextFrame();
+}
+
+Task AssetsLoader::loadFolder(std::vector<std::filesystem::path> files, std::string label, std::vector<NamedTexture>& into) {
+    if (files.empty()) co_return;
+    showBar(true);
+    setProgress(label);
+    co_await waitSeconds(0.1);
+    const std::string count = std::to_string(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (std::shared_ptr<Texture> texture = decode(files[i])) {
+            into.push_back({files[i].string(), std::move(texture)});
+            setProgress(label + " " + std::to_string(i + 1) + "/" + count);
+        }
+        co_await nextFrame();
+    }
+}
+
+void AssetsLoader::setProgress(std::string_view text) {
+    if (UiText* label = progressText.get()) label->setText(text.empty() ? std::string() : "Loading: " + std::string(text));
+}
+
+void AssetsLoader::showBar(bool on) {
+    if (Node* bar = progBar.get()) bar->setActive(on);
+}
+
+void AssetsLoader::resetState() {
+    done = false;
+    matcapsLoaded.clear();
+    alphasLoaded.clear();
+}
+
+void AssetsLoader::remapReferences(const CloneMap& map) {
+    map.remap(progressText);
+    map.remap(progBar);
+}
+
+}  // namespace morvane
