@@ -1,0 +1,28 @@
+#pragma once
+// Names and limits of project files, shared by the saver, the loader and the browser.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace morvane {
+
+struct ProjectFormat {
+    static constexpr std::string_view extension = ".morvane_pro";
+    static constexpr std::string_view thumbnailExtension = ".thumb";
+    /// A path ending with this is a legacy text project.
+    static constexpr std::string_view legacyExtension = ".morvane";
+    /// Subfolders of the storage folder.
+    static constexpr std::string_view projectsFolder = "Projects";
+    static constexpr std::string_view tempFolder = "Temp";
+    /// The file name of a save without a name.
+    static constexpr std::string_view unnamed = "unnamed";
+    /// Side of the square PNG thumbnail.
+    static constexpr int thumbnailSize = 256;
+
+    /// The compressed form counts the text's bytes in a signed 32-bit int, so no project text
+    /// (of either form) may be longer; a reader refuses longer ones before holding them.
+    static constexpr std::size_t maxTextBytes = std::size_t(INT32_MAX);
+};
+
+}  // namespace morvane

@@ -1,0 +1,33 @@
+#include "projects/ProjectKeys.h"
+
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/InputField.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Node.h"
+#include "projects/SaveProject.h"
+
+namespace morvane {
+namespace {
+
+bool typingIntoAField() {
+    const EventSystem* events = EventSystem::current();
+    const Node* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected ? selected->getComponent<InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
+}  // namespace
+
+void ProjectKeys::update() {
+    SaveProject* saver = SaveProject::instance;
+    if (!saver) return;
+    if (saver->menuOpen()) {
+        if (input_->keyDown(SDLK_RETURN) || input_->keyDown(SDLK_KP_ENTER)) saver->save_click();
+        else if (input_->keyDown(SDLK_ESCAPE)) saver->close_menu();
+        return;
+    }
+    if (input_->keyDown(SDLK_s) && (input_->modifiers() & KMOD_CTRL) && !typingIntoAField())
+        saver->show_menu((input_->modifiers() & KMOD_SHIFT) != 0);
+}
+
+}  // namespace morvane

@@ -1,0 +1,10 @@
+#include "projects/ProjectsServices.h"
+
+namespace morvane {
+
+ProjectsServices& ProjectsServices::instance() {
+    static ProjectsServices services;
+    return services;
+}
+
+}  // namespace morvane
