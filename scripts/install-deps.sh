@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the application, its tests and benchmarks need.
+# Installs every Debian package the application, its tests, benchmarks and fuzzer need.
 # Does nothing when all are present; uses sudo when not run as root.
 set -euo pipefail
 
@@ -14,6 +14,7 @@ packages=(
   zlib1g-dev libssl-dev libcurl4-openssl-dev libtinygltf-dev libstb-dev libzip-dev libopenexr-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libgif-dev ffmpeg
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   python3 locales-all
 )
 

@@ -3,41 +3,50 @@
 #include "core/FeedbackComponents.h"
 #include "core/FeedbackGallery.h"
 #include "core/FeedbackLayer.h"
-#include "core/Inputs.h"
-#include "core/Message.h"
-#include "core/Translator.h"
-#include "core/WaitingScreen.h"
-#include "core/popMessage.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/GalleryPanel.h"
 #include "platform/canvas/InputSystemFeed.h"
 #include "platform/canvas/PanelLoader.h"
-#include "platform/canvas/UiScreen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/device/DesktopPrompts.h"
 #include "platform/scene/Node.h"
+#include "ui/DesktopInputDialog.h"
 #include "ui/KitComponents.h"
 #include "ui/KitGallery.h"
+#include "ui/UiKeys.h"
 
 namespace morvane {
 
-UiSetup::UiSetup(const std::filesystem::path& assetsRoot, InputSystem& input)
+UiSetup::UiSetup(const std::filesystem::path& assetsRoot)
     : components_(ComponentRegistry::withCanvasComponents()), panels_(assetsRoot / "panels") {
     registerFeedbackComponents(components_);
     registerKitComponents(components_);
     registerFeedbackMethods(methods_);
     registerFeedbackGalleryMethods(methods_);
-
-    EventSystem& events = Node::create("EventSystem").addComponent<EventSystem>();
-    connectEventSystem(events, input);
-    if (Inputs::instance)
-        Inputs::instance->pointerOverUI = [&events](int fingerId) { return events.isPointerOverGameObject(fingerId); };
-    Node::create("Translator").addComponent<Translator>(Translator::readLanguageFiles(assetsRoot / "lang"));
-    PanelLoader loader(components_, methods_, panels_);
-    if (!buildFeedbackLayer(loader)) Log::error("the feedback layer could not be built");
+    // Gallery.close comes from the gallery itself; the toggle here closes it the same way.
+    methods_.add("App.toggleGallery", [this] { toggleGallery(); });
 }
 
-void UiSetup::beginFrame(int pixelWidth, int pixelHeight) { UiScreen::setSize(pixelWidth, pixelHeight); }
+UiSetup::~UiSetup() {
+    DesktopPrompts::set(nullptr);
+    UiKeys::source = nullptr;
+}
+
+void UiSetup::buildMainScreen(InputSystem& input, Translator::LanguageFiles languages) {
+    connectEventSystem(Node::create("EventSystem").addComponent<EventSystem>(), input);
+    // Escape is the desktop's back key.
+    UiKeys::source = [&input](UiKeys::Key key) {
+        return input.keyDown(key == UiKeys::Key::Escape ? SDLK_ESCAPE : SDLK_RETURN) ||
+               (key == UiKeys::Key::Enter && input.keyDown(SDLK_KP_ENTER));
+    };
+    Node::create("Translator").addComponent<Translator>(std::move(languages));
+    PanelLoader loader(components_, methods_, panels_);
+    if (!buildFeedbackLayer(loader)) Log::error("the feedback layer could not be built");
+    if (auto dialogs = DesktopInputDialog::create(loader)) DesktopPrompts::set(std::move(dialogs));
+    else Log::error("the input dialogs could not be built");
+}
 
 void UiSetup::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
@@ -80,11 +89,7 @@ void UiSetup::toggleFeedbackGallery() {
     });
 }
 
-bool UiSetup::overlayVisible() const {
-    return gallery_.get() != nullptr || kitGallery_.get() != nullptr ||
-           feedbackGallery_.get() != nullptr || Message::instance() != nullptr || WaitingScreen::isOn() ||
-           !popMessage::openToasts().empty();
-}
+bool UiSetup::overlayVisible() const { return gallery_.get() != nullptr || CanvasRenderer::lastStats().drawCalls > 0; }
 
 void UiSetup::render(int pixelWidth, int pixelHeight) { CanvasRenderer::renderOverlay(pixelWidth, pixelHeight); }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The main screen's interface layer: the event system fed from the platform input, the
-// component and method registries every panel description is built with, the translator, the
-// feedback layer (toasts, dialogs, waiting screen) and the galleries of every control: F2 opens
-// and closes the canvas controls, F3 the widget kit, F4 the toast, dialog and waiting-screen
-// demos. The loop asks it to draw the overlay canvases over the viewport.
+// The interface layer: the component and method registries every panel description is built
+// with (canvas layer, feedback components, widget kit), kept for the whole run, and, once the
+// main screen is built, the event system fed from the platform input, the translator, the
+// feedback layer (toasts, dialogs, waiting screen), the in-app input dialogs the desktop
+// plug-ins ask through, and the galleries of every control: F2 opens and closes the canvas
+// controls, F3 the widget kit, F4 the toast, dialog and waiting-screen demos. The loop asks it to
+// draw the overlay canvases over the viewport.
 
+#include "core/Translator.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/scene/Handle.h"
@@ -15,27 +18,29 @@
 
 namespace morvane {
 
-class EventSystem;
 class InputSystem;
 class Node;
 
 class UiSetup {
 public:
-    UiSetup(const std::filesystem::path& assetsRoot, InputSystem& input);
+    explicit UiSetup(const std::filesystem::path& assetsRoot);
     UiSetup(const UiSetup&) = delete;
     UiSetup& operator=(const UiSetup&) = delete;
+    ~UiSetup();
 
     ComponentRegistry& components() { return components_; }
     MethodRegistry& methods() { return methods_; }
     const std::filesystem::path& panelsFolder() const { return panels_; }
 
-    /// Sizes the canvases to the drawable before the frame runs.
-    void beginFrame(int pixelWidth, int pixelHeight);
+    /// The main screen's part: event system, translator with these texts, feedback layer and
+    /// input dialogs.
+    void buildMainScreen(InputSystem& input, Translator::LanguageFiles languages);
+
     void handleEvent(const SDL_Event& event);
     void toggleGallery();
     void toggleKitGallery();
     void toggleFeedbackGallery();
-    /// True while an overlay panel is up, so the loop must present every frame.
+    /// True while an overlay panel is up.
     bool overlayVisible() const;
     void render(int pixelWidth, int pixelHeight);
 

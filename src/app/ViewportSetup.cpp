@@ -1,21 +1,20 @@
 #include "app/ViewportSetup.h"
 
 #include "core/Inputs.h"
-#include "core/ObjectsManager.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/UiScreen.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/GlContext.h"
-#include "platform/gfx/Icosphere.h"
-#include "platform/gfx/MatcapImage.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/MeshRenderer.h"
 #include "platform/gfx/ShaderLibrary.h"
-#include "platform/gfx/Texture.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Node.h"
+#include "ui/ImageViewer.h"
 #include "viewport/Cam.h"
+#include "viewport/DetectTouchMovement.h"
 #include "viewport/Navigation.h"
 #include "viewport/Render.h"
 #include "viewport/ViewKeys.h"
@@ -60,21 +59,15 @@ Node& buildGrid(ShaderLibrary& shaders) {
     return grid;
 }
 
-// The clay sphere the scene starts with, on the current object's layer, while no object manager
-// builds the scene.
-void buildSphere(ShaderLibrary& shaders) {
-    auto material = std::make_shared<Material>(shaders.find("matcap"));
-    material->setTexture("_MatCap", Texture::fromImage(makeClayMatcap()));
-    auto mesh = std::make_shared<Mesh>(buildIcosphere(4));
-    Node& sphere = Node::create("Icosphere");
-    sphere.setLayer(Cam::kCurrentObjectLayer);
-    sphere.addComponent<MeshRenderer>(mesh, material);
-}
-
 void ensureInputs(InputSystem& input) {
     if (Inputs::instance) return;
     Inputs& inputs = Node::create("Inputs").addComponent<Inputs>();
     inputs.touchSource = [&input] { return input.touches(); };
+    inputs.pointerOverUI = [](int fingerId) {
+        const EventSystem* events = EventSystem::current();
+        return events && events->isPointerOverGameObject(fingerId);
+    };
+    ImageViewer::pinchDistanceDelta = [] { return DetectTouchMovement::pinchDistanceDelta; };
 }
 
 Navigation::MouseState readMouse(const InputSystem& input) {
@@ -99,7 +92,6 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, InputSystem& input) {
     ensureInputs(input);
 
     Node& gridNode = buildGrid(shaders);
-    if (!ObjectsManager::dis) buildSphere(shaders);
 
     Node& pivot = Node::create("Camera Pivot");
     pivot.transform().setEulerAngles({25.0f, 0.0f, 0.0f});

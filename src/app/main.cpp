@@ -1,7 +1,13 @@
-// Morvane: opens the window and runs the frame loop until the window closes.
+// Morvane: opens the window, shows the logo and loading screens, builds the main screen when the
+// loading screen hands over and runs the frame loop until the app is asked to quit.
 
+#include "app/MeshOpsSetup.h"
+#include "app/ProjectsSetup.h"
+#include "app/SceneSetup.h"
+#include "app/ShellSetup.h"
 #include "app/UiSetup.h"
 #include "app/ViewportSetup.h"
+#include "core/Application.h"
 #include "platform/gfx/GlContext.h"
 #include "platform/gfx/RenderTargetPool.h"
 #include "platform/gfx/ShaderLibrary.h"
@@ -12,14 +18,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // While idle the loop waits for an event, waking this often anyway.
 constexpr int kIdleWaitMilliseconds = 100;
 // Input keeps the loop at full rate this long, for the feedback that follows it.
@@ -28,7 +35,7 @@ constexpr double kBusyAfterInputSeconds = 0.5;
 // Sleeps what is left of the frame so an idle app does not spin a core.
 void waitForNextFrame(Uint64 frameStart) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / kFramesPerSecond;
+    const Uint64 frameTicks = frequency / Uint64(std::max(morvane::Application::targetFrameRate, 1));
     const Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
     if (spent < frameTicks) SDL_Delay(Uint32((frameTicks - spent) * 1000 / frequency));
 }
@@ -37,11 +44,10 @@ double secondsSince(Uint64 counter) {
     return double(SDL_GetPerformanceCounter() - counter) / double(SDL_GetPerformanceFrequency());
 }
 
-// Nothing to do until the next event: no redraw pending, no task waiting, no touch down and no
-// input for a moment.
-bool idle(const morvane::ViewportSetup& viewport, const morvane::UiSetup& ui, const morvane::InputSystem& input,
-          Uint64 lastInput) {
-    return viewport.idle() && !ui.overlayVisible() && morvane::FrameLoop::taskCount() == 0 && input.touches().empty() &&
+// Nothing to do until the next event: no redraw pending, no task waiting (animations run as
+// tasks), no touch down and no input for a moment. The screen then stays as last drawn.
+bool idle(const morvane::ViewportSetup& viewport, const morvane::InputSystem& input, Uint64 lastInput) {
+    return viewport.idle() && morvane::FrameLoop::taskCount() == 0 && input.touches().empty() &&
            secondsSince(lastInput) > kBusyAfterInputSeconds;
 }
 
@@ -53,17 +59,28 @@ std::string assetsRoot() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int, char** argv) {
+    bool restart = false;
     try {
         morvane::FrameLoop::reset();
         morvane::Window window("Morvane", 1280, 800);
         morvane::InputSystem input;
         morvane::ShaderLibrary shaders(assetsRoot());
-        morvane::ViewportSetup viewport(shaders, input);
-        morvane::UiSetup ui(assetsRoot(), input);
-        bool running = true;
+        morvane::ShellSetup shell(assetsRoot(), input);
+        morvane::UiSetup& ui = shell.ui();
+        // The main screen's parts, built in this order when it takes over from the loading screen.
+        std::optional<morvane::SceneSetup> scene;
+        std::optional<morvane::MeshOpsSetup> meshOps;
+        std::optional<morvane::ViewportSetup> viewport;
+        std::optional<morvane::ProjectsSetup> projects;
+        // The scene before the viewport, which then leaves the scene to the object manager.
+        shell.onMainScreen([&] { scene.emplace(shaders, ui); });
+        shell.onMainScreen([&] { meshOps.emplace(ui, input); });
+        shell.onMainScreen([&] { viewport.emplace(shaders, input); });
+        shell.onMainScreen([&] { projects.emplace(ui, input); });
+        shell.start();
         Uint64 lastInput = SDL_GetPerformanceCounter();
-        while (running) {
+        while (shell.running()) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             int windowWidth = 0, windowHeight = 0;
             SDL_GetWindowSize(window.handle(), &windowWidth, &windowHeight);
@@ -71,22 +88,26 @@ int main(int, char**) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 lastInput = frameStart;
-                if (event.type == SDL_QUIT) running = false;
                 input.handleEvent(event);
-                viewport.handleEvent(event);
-                ui.handleEvent(event);
+                shell.handleEvent(event);
+                if (viewport) viewport->handleEvent(event);
             }
-            ui.beginFrame(window.pixelWidth(), window.pixelHeight());
+            shell.beginFrame(window.pixelWidth(), window.pixelHeight());
             morvane::FrameLoop::runFrame();
-            if (viewport.present(ui.overlayVisible())) {
+            // The start screens animate and are drawn every frame; the main screen while it is busy
+            // (the interface may change) or when the view changed.
+            const bool resting = viewport && idle(*viewport, input, lastInput);
+            const bool draw = viewport ? viewport->present(!resting && ui.overlayVisible()) : shell.startScreenShown();
+            if (draw && shell.screenReady()) {
                 ui.render(window.pixelWidth(), window.pixelHeight());
                 window.swap();
             }
             morvane::GlContext::current()->temporaryTargets().trim();
             input.endFrame();
-            if (idle(viewport, ui, input, lastInput)) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+            if (resting) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
             else waitForNextFrame(frameStart);
         }
+        restart = shell.restartRequested();
         morvane::Scene::clear();
         morvane::FrameLoop::reset();
     } catch (const std::exception& e) {
@@ -94,5 +115,6 @@ int main(int, char**) {
         return 1;
     }
     SDL_Quit();
+    if (restart) morvane::ShellSetup::restartProcess(argv);
     return 0;
 }

@@ -1,7 +1,13 @@
 #include "AppSession.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace morvane {
 
@@ -17,18 +23,40 @@ std::string sanitizerOptions() {
     return std::string("ASAN_OPTIONS=") + (inherited ? inherited : "") + ":detect_leaks=0";
 }
 
+std::filesystem::path freshHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-home-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary home folder");
+    return pattern;
+}
+
 }  // namespace
 
-AppSession::AppSession() : display_(kScreenWidth, kScreenHeight) {
+AppSession::AppSession(AppOptions options)
+    : home_(options.home.empty() ? freshHome() : options.home),
+      ownHome_(options.home.empty()),
+      screenFile_(home_ / "screen.txt"),
+      display_(options.screenWidth, options.screenHeight) {
+    std::filesystem::create_directories(home_);
+    std::filesystem::remove(screenFile_);
+    // The app's log goes to a file of its home, appended to over the starts that share the home.
+    const int logFd = ::open((home_ / "app.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     // x11 explicitly, so a Wayland session around the test changes nothing.
     app_ = std::make_unique<Subprocess>(
         std::vector<std::string>{MORVANE_APP},
-        SpawnOptions{.environment = {display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions()}});
+        SpawnOptions{.environment = {display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions(),
+                                     "HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
+                                     "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+                                     "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+                                     "MORVANE_SCREEN_FILE=" + screenFile_.string()},
+                     .stderrFd = logFd});
+    if (logFd >= 0) ::close(logFd);
     // Short waits, so an app that dies at start fails the test at once rather than after the whole limit.
     std::string output;
     for (int second = 0; second < 20; ++second) {
         if (xdriver({"wait", kWindowName, "1"}, &output)) {
             windowId_ = output.substr(0, output.find('\n'));
+            if (options.waitForMainScreen && !waitForScreen("Main", std::chrono::seconds(20)))
+                throw std::runtime_error("the main screen did not come up (the app shows \"" + screen() + "\")");
             return;
         }
         if (const auto status = app_->waitForExit(std::chrono::milliseconds(0)))
@@ -36,6 +64,45 @@ AppSession::AppSession() : display_(kScreenWidth, kScreenHeight) {
                                      " before its window appeared");
     }
     throw std::runtime_error("the app's window did not appear");
+}
+
+AppSession::~AppSession() {
+    app_.reset();  // the app ends before its home goes
+    std::error_code error;
+    if (ownHome_) std::filesystem::remove_all(home_, error);
+}
+
+namespace {
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string AppSession::log() const { return readText(home_ / "app.log"); }
+
+std::string AppSession::screen() const { return readText(screenFile_); }
+
+bool AppSession::waitForLog(const std::string& text, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (log().find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+bool AppSession::waitForScreen(const std::string& name, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (screen() != name) {
+        if (std::chrono::steady_clock::now() >= deadline || !app_->running()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 bool AppSession::closeWindow() { return xdriver({"close", kWindowName}); }
@@ -53,6 +120,12 @@ bool AppSession::mouseDown(int button) { return xdotool({"mousedown", std::to_st
 bool AppSession::mouseUp(int button) { return xdotool({"mouseup", std::to_string(button)}); }
 
 bool AppSession::key(const std::string& keysym) { return xdotool({"key", keysym}); }
+
+bool AppSession::resizeWindow(int width, int height) {
+    // Without a window manager the window keeps its place: put it at the screen's corner.
+    return xdotool({"windowmove", "--sync", windowId_, "0", "0"}) &&
+           xdotool({"windowsize", "--sync", windowId_, std::to_string(width), std::to_string(height)});
+}
 
 bool AppSession::type(const std::string& text) { return xdotool({"type", "--delay", "20", text}); }
 

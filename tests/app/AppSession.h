@@ -2,6 +2,10 @@
 // The app under test: build/morvane started on its own virtual display, with the means to drive it
 // (xdotool for mouse and keys, morvane_xdriver for closing the window and screenshots).
 // Mouse positions here are X11 window coordinates: pixels from the window's top-left corner.
+//
+// The app runs with its own home folder (HOME and the XDG folders inside it): a fresh one per
+// session unless one is given, so no test sees another's preferences or files. By default the
+// session starts once the main screen is up, past the logo and loading screens.
 
 #include "Subprocess.h"
 #include "VirtualDisplay.h"
@@ -15,12 +19,34 @@
 
 namespace morvane {
 
+struct AppOptions {
+    // The app's home folder, kept afterwards; empty: a fresh one, removed with the session.
+    std::filesystem::path home;
+    // Wait in the constructor until the main screen is up.
+    bool waitForMainScreen = true;
+    // The virtual screen's size.
+    int screenWidth = 1280;
+    int screenHeight = 800;
+};
+
 class AppSession {
 public:
     static constexpr int kScreenWidth = 1280, kScreenHeight = 800;
 
-    // Starts the app and waits until its window is on screen; throws std::runtime_error otherwise.
-    AppSession();
+    // Starts the app and waits until its window is on screen (and, unless told otherwise, its main
+    // screen); throws std::runtime_error otherwise.
+    explicit AppSession(AppOptions options = {});
+    ~AppSession();
+
+    const std::filesystem::path& home() const { return home_; }
+    // What the app has logged so far (its standard error, kept in "app.log" in its home).
+    std::string log() const;
+    // Waits until the log holds `text`; false when it does not within the limit.
+    bool waitForLog(const std::string& text, std::chrono::milliseconds limit);
+    // The screen the app shows ("Logo", "Loading", "Main"), empty before the first.
+    std::string screen() const;
+    // Waits until that screen is shown; false when it is not within the limit.
+    bool waitForScreen(const std::string& name, std::chrono::milliseconds limit);
 
     const VirtualDisplay& display() const { return display_; }
     bool running() { return app_->running(); }
@@ -35,13 +61,19 @@ public:
     bool click(int button);  // X11 buttons: 1 left, 2 middle, 3 right, 4 / 5 wheel up / down
     bool mouseDown(int button);
     bool mouseUp(int button);
-    bool key(const std::string& keysym);  // X keysym names, with modifiers: "ctrl+z", "Return"
+    bool key(const std::string& keysym);
+    // Moves the app's window to the screen's top-left corner and resizes it, as a window manager
+    // would.
+    bool resizeWindow(int width, int height);  // X keysym names, with modifiers: "ctrl+z", "Return"
     bool type(const std::string& text);
 
 private:
     bool xdotool(std::vector<std::string> args);
     bool xdriver(std::vector<std::string> args, std::string* output = nullptr);
 
+    std::filesystem::path home_;
+    bool ownHome_ = false;
+    std::filesystem::path screenFile_;
     VirtualDisplay display_;
     std::unique_ptr<Subprocess> app_;
     std::string windowId_;

@@ -14,6 +14,7 @@ namespace morvane {
 struct SpawnOptions {
     std::vector<std::string> environment;  // "NAME=value" entries added to (or replacing) ours
     int stdoutFd = -1;   // becomes the child's standard output when set
+    int stderrFd = -1;   // becomes the child's standard error when set
     int passFd = -1;     // handed to the child as descriptor 3 when set
 };
 

@@ -1,0 +1,131 @@
+#include "app/SceneSetup.h"
+
+#include "app/UiSetup.h"
+#include "core/Objects.h"
+#include "core/ObjectsCreator.h"
+#include "core/ObjectsManager.h"
+#include "generators/PrimsBaseMesh.h"
+#include "generators/PrimsCube.h"
+#include "generators/PrimsIcoSphere.h"
+#include "generators/PrimsPlane.h"
+#include "generators/PrimsTorus.h"
+#include "platform/canvas/PanelLoader.h"
+#include "platform/gfx/Light.h"
+#include "platform/gfx/MatcapImage.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/MeshRenderer.h"
+#include "platform/gfx/ShaderLibrary.h"
+#include "platform/gfx/Texture.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/NodeTemplate.h"
+#include "ui/ObjectList.h"
+#include "ui/ObjectListPanel.h"
+#include "viewport/ThumbnailMaker.h"
+
+#include <memory>
+
+namespace morvane {
+namespace {
+
+/// The picker's list until it exists: the built-in shapes and the custom-mesh slot.
+std::vector<GeneratorsServices::prim> builtInPrimitives() {
+    return {{"Medium sphere", nullptr}, {"Low poly sphere", nullptr}, {"Sphere", nullptr}, {"Plane", nullptr},
+            {"Cube", nullptr},          {"Torus", nullptr},           {"Extracted", nullptr}};
+}
+
+void registerBuilders(std::span<const GeneratorsServices::prim> prims) {
+    GeneratorsServices& generators = GeneratorsServices::instance();
+    generators.prims = [prims] { return prims; };
+    generators.icoSphere = &Prims::IcoSphere::Create;
+    generators.plane = &Prims::Plane::Create;
+    generators.cube = &Prims::Cube::Create;
+    generators.torus = &Prims::Torus::Create;
+    generators.baseMesh = &Prims::baseMesh::Create;
+    generators.planeMesh = &Prims::Plane::CreateMesh;
+}
+
+std::shared_ptr<Material> material(ShaderLibrary& shaders, const char* shader, const char* name) {
+    return std::make_shared<Material>(shaders.find(shader), name);
+}
+
+/// A template whose root draws (its mesh is given per object).
+std::shared_ptr<NodeTemplate> drawnTemplate(const char* name) {
+    auto made = std::make_shared<NodeTemplate>(name);
+    made->root().addComponent<MeshRenderer>();
+    return made;
+}
+
+std::shared_ptr<NodeTemplate> lightTemplate() {
+    std::shared_ptr<NodeTemplate> made = drawnTemplate("Light");
+    Node& light = Node::create("light", &made->root());
+    light.transform().setLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    light.addComponent<Light>(LightType::Directional);
+    return made;
+}
+
+/// The row thumbnails of the object list, through the thumbnail service (which may not have had
+/// its first frame yet when the first rows are built).
+ObjectList::RowThumbnails rowThumbnails(const Handle<ThumbnailMaker>& service) {
+    return [service](Node& node, int id, ObjectList::ThumbnailReady ready) {
+        ThumbnailMaker* maker = service.get();
+        if (!maker) return;
+        ThumbnailMaker::Object entry;
+        entry.id = id;
+        entry.node = &node;
+        maker->renderObjects(
+            {entry}, false,
+            [ready = std::move(ready)](std::shared_ptr<Texture> texture,
+                                       const std::vector<ThumbnailMaker::Object>& objects) {
+                ready(std::move(texture), objects.front().id);
+            },
+            ThumbnailMaker::kSmallResolution, 0.5f, Vector3::zero, true, false);
+    };
+}
+
+/// The object list panel (the interface layer registers the widget kit it is made of).
+void openObjectListPanel(UiSetup& ui, ObjectsManager& manager, const Handle<ThumbnailMaker>& thumbnails) {
+    registerObjectListMethods(ui.methods());
+    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
+    if (ObjectList* list = openObjectList(loader, manager)) list->requestThumbnail = rowThumbnails(thumbnails);
+}
+
+}  // namespace
+
+SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrimitives()) {
+    registerBuilders(prims_);
+
+    std::shared_ptr<Material> clay = material(shaders, "matcap", "sculpt");
+    clay->setTexture("_MatCap", Texture::fromImage(makeClayMatcap()));
+
+    ObjectsManager& manager = Node::create("ObjectsManager").addComponent<ObjectsManager>();
+    manager.shader_matcap = shaders.find("matcap");
+    manager.shader_standard = shaders.find("lit");
+    // Until the id-colour matcap exists, that kind draws as a matcap.
+    manager.shader_matcap_id_color = manager.shader_matcap;
+    manager.sculptMat = clay;
+    manager.material_wireframe = material(shaders, "unlit_color", "wireframe");
+    manager.highlight_material = material(shaders, "unlit_texture", "highlight");
+    manager.highligh_color = Color(1.0f, 0.85f, 0.4f, 1.0f);
+    manager.ObjectsHolder = &Node::create("Objects");
+    manager.axis = &Node::create("axis");
+    manager.hooks.createDefaultObject = [] {
+        ObjectsManager::dis->CreateNewObject(2, nullptr, false, nullptr, ObjectsManager::Object_type::topology,
+                                             std::nullopt, true);
+    };
+
+    ObjectsCreator& creator = Node::create("ObjectsCreator").addComponent<ObjectsCreator>();
+    creator.sculptMat = clay;
+    creator.template_light = lightTemplate();
+    creator.template_array = drawnTemplate("Array");
+    creator.template_shadow_box = drawnTemplate("Shadow box");
+    creator.mat_shadow_box = material(shaders, "vertex_color", "shadow box");
+
+    ThumbnailMaker& thumbnails = Node::create("ThumbnailMaker").addComponent<ThumbnailMaker>();
+    thumbnails.objects_material = std::make_shared<Material>(*clay);
+
+    openObjectListPanel(ui, manager, &thumbnails);
+}
+
+SceneSetup::~SceneSetup() { GeneratorsServices::instance() = {}; }
+
+}  // namespace morvane

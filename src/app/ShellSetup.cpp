@@ -1,0 +1,191 @@
+#include "app/ShellSetup.h"
+
+#include "app/ShellPanels.h"
+#include "app/StartScreenPictures.h"
+#include "core/Application.h"
+#include "core/Manager.h"
+#include "core/Mode.h"
+#include "core/Native.h"
+#include "core/NativeNative.h"
+#include "core/ObjectsManager.h"
+#include "core/Preferences.h"
+#include "core/SceneInfo.h"
+#include "core/ScreenManager.h"
+#include "core/ShellComponents.h"
+#include "core/Translator.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/PanelLoader.h"
+#include "platform/canvas/SpriteLibrary.h"
+#include "platform/canvas/UiScreen.h"
+#include "platform/device/DevicePlugins.h"
+#include "platform/device/PluginMessages.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "ui/GlobalColors.h"
+#include "ui/UIComponent.h"
+#include "ui/Ue_components.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace morvane {
+namespace {
+
+constexpr int kLogoScreen = 0;
+constexpr int kLoadingScreen = 1;
+constexpr int kMainScreen = 2;
+// The settings menu's language list, whose stored choice the translator starts with.
+constexpr const char* kLanguageListId = "settings_language";
+
+// The makers' pages; settings of the build.
+Manager::Links makersLinks() {
+    Manager::Links links;
+    links.store = "https://morvane.app";
+    links.privacyPolicy = "https://morvane.app/privacy";
+    links.socialNetwork = "https://morvane.app/social";
+    links.microblog = "https://morvane.app/news";
+    links.communityGroup = "https://morvane.app/community";
+    links.forum = "https://morvane.app/forum";
+    links.mail = "contact@morvane.app";
+    return links;
+}
+
+void buildPanel(UiSetup& ui, const std::string& file) {
+    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
+    if (!loader.load(file, nullptr).ok()) Log::error("the panel " + file + " could not be built");
+}
+
+}  // namespace
+
+ShellSetup::ShellSetup(const std::filesystem::path& assetsRoot, InputSystem& input)
+    : assetsRoot_(assetsRoot), input_(input), ui_(assetsRoot) {
+    if (const char* file = std::getenv("MORVANE_SCREEN_FILE"); file && *file) screenFile_ = file;
+    std::string error;
+    if (!preferences_.load(&error)) Log::error("the preferences could not be read, starting afresh: " + error);
+    Application::preferences = &preferences_;
+    UIComponent::setStore(&preferences_);
+    Application::version = MORVANE_VERSION;
+    Application::onQuit = [this] { running_ = false; };
+    Application::onRestart = [this] {
+        restart_ = true;
+        running_ = false;
+    };
+    DevicePlugins::installDesktop(makersLinks().store);
+
+    registerShellComponents(ui_.components());
+    registerShellMethods(ui_.methods());
+    ShellPanels::registerMethods(ui_.methods());
+    Translator::storedLanguage = [this] {
+        return preferences_.getInt(UIComponent::makeKey(UIComponent::Type::listbox, kLanguageListId, 0));
+    };
+    StartScreenPictures::addTo(SpriteLibrary::shared());
+
+    ScreenManager::add(kLogoScreen, {"Logo", {}, [this] { buildPanel(ui_, "logo_screen.json"); }});
+    ScreenManager::add(kLoadingScreen, {"Loading", {}, [this] { buildPanel(ui_, "loading_screen.json"); }});
+    ScreenManager::add(kMainScreen,
+                       {"Main",
+                        {[this] { languages_ = Translator::readLanguageFiles(assetsRoot_ / "lang"); }},
+                        [this] { buildMainScreen(); }});
+    ScreenManager::screenActivated().add([this](const std::string& screen) {
+        freshScreen_ = true;
+        writeScreenFile(screen);
+    });
+}
+
+ShellSetup::~ShellSetup() {
+    ScreenManager::reset();
+    DevicePlugins::reset();
+    PluginMessages::clear();
+    UIComponent::setStore(nullptr);
+    Translator::storedLanguage = nullptr;
+    Application::resetState();
+}
+
+void ShellSetup::onMainScreen(std::function<void()> build) { mainScreenParts_.push_back(std::move(build)); }
+
+void ShellSetup::start() { ScreenManager::LoadScene(kLogoScreen); }
+
+bool ShellSetup::startScreenShown() const { return ScreenManager::activeScreen() != "Main"; }
+
+void ShellSetup::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (startScreenShown()) return;
+    ui_.handleEvent(event);
+    // The back key of the desktop.
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && ShellPanels::instance)
+        ShellPanels::instance->closeMenus();
+}
+
+void ShellSetup::beginFrame(int pixelWidth, int pixelHeight) {
+    UiScreen::setSize(float(pixelWidth), float(pixelHeight));
+    PluginMessages::deliverPending();
+    freshScreen_ = false;
+}
+
+void ShellSetup::buildMainScreen() {
+    ui_.buildMainScreen(input_, std::move(languages_));
+    buildShellComponents();
+    for (const auto& part : mainScreenParts_) part();
+    connectObjectsManager();
+    buildShellPanels();
+}
+
+void ShellSetup::buildShellComponents() {
+    Node& kit = Node::create("Kit");
+    kit.addComponent<Ue_components>();
+    kit.addComponent<GlobalColors>();
+
+    Node& shell = Node::create("Shell");
+    shell.addComponent<NativeNative>();
+    shell.addComponent<Native>();
+    shell.addComponent<SceneInfo>();
+    shell.addComponent<Preferences>();
+    Mode& mode = shell.addComponent<Mode>();
+    mode.modeNames = {"mode_sculpt", "mode_paint", "mode_mask", "mode_transform", "mode_navigation"};
+    mode.translate = [](std::string_view key) { return Translator::getValue(key); };
+    Manager& manager = shell.addComponent<Manager>();
+    manager.links = makersLinks();
+    manager.themeTextColors = [] {
+        const ThemeColors& colors = GlobalColors::current();
+        return Manager::TextColors{colors.PrimaryTextColor, colors.SecondaryTextColor};
+    };
+    manager.refreshLayout = [](Node& panel) { Ue_components::refrech_content(&panel, true); };
+}
+
+void ShellSetup::connectObjectsManager() {
+    ObjectsManager* manager = ObjectsManager::dis;
+    if (!manager) return;
+    manager->hooks.undoLimit = [] { return Preferences::undoLimit; };
+    manager->hooks.sceneInfoSetSaved = &SceneInfo::setSaved;
+    manager->hooks.shellUpdateInfo = [] {
+        if (Manager::instance) Manager::instance->updateInfo();
+    };
+}
+
+void ShellSetup::buildShellPanels() {
+    PanelLoader loader(ui_.components(), ui_.methods(), ui_.panelsFolder());
+    if (!ShellPanels::open(loader)) Log::error("the shell's panels could not be built");
+}
+
+void ShellSetup::writeScreenFile(const std::string& screen) const {
+    if (screenFile_.empty()) return;
+    // Written beside and moved over, so a reader never sees half a name.
+    std::filesystem::path partial = screenFile_;
+    partial += ".partial";
+    std::ofstream(partial, std::ios::trunc) << screen;
+    std::error_code error;
+    std::filesystem::rename(partial, screenFile_, error);
+    if (error) Log::warning("screen file: " + error.message());
+}
+
+void ShellSetup::restartProcess(char** argv) {
+    ::execv("/proc/self/exe", argv);
+    Log::error(std::string("the app could not start again: ") + std::strerror(errno));
+}
+
+}  // namespace morvane
