@@ -64,7 +64,9 @@ class ShellAppTest : public ::testing::TestWithParam<Layout> {};
 TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
     const Layout layout = GetParam();
     AppSession app({.screenWidth = layout.width, .screenHeight = layout.height});
-    if (layout.width != 1280) ASSERT_TRUE(app.resizeWindow(layout.width, layout.height));
+    if (layout.width != 1280) {
+        ASSERT_TRUE(app.resizeWindow(layout.width, layout.height));
+    }
     settle();
     const Shot main = capture(app, std::string(layout.name) + "_main");
     ASSERT_EQ(main.width, layout.width);

@@ -139,7 +139,8 @@ TEST(ViewportApp, AnIdleSceneRendersNothingAndUsesAlmostNoCpu) {
     const double cpu = app.cpuSeconds() - cpuBefore;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(app.renders(), rendersBefore) << "idle frames render nothing";
-    EXPECT_LT(cpu / wall, 0.02) << cpu << " s of CPU in " << wall << " s";
+    // A loop that spins would use a whole core.
+    EXPECT_LT(cpu / wall, MORVANE_IDLE_CPU_LIMIT) << cpu << " s of CPU in " << wall << " s";
     std::printf("idle: %d renders before, %.3f s CPU over %.1f s (%.2f %%)\n", rendersBefore, cpu, wall,
                 100.0 * cpu / wall);
     app.expectCleanExit();

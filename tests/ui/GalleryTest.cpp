@@ -85,7 +85,9 @@ TEST_F(Gallery, ShowsEveryWidgetLegibly) {
         for (const char* name : sections) {
             Node& section = at(name);
             const auto c = section.getComponent<RectTransform>()->worldCorners();
-            if (c[0].y >= 0 && c[2].y <= 1280) EXPECT_GT(inkedIn(image, section), 3000) << name << " looks empty";
+            if (c[0].y >= 0 && c[2].y <= 1280) {
+                EXPECT_GT(inkedIn(image, section), 3000) << name << " looks empty";
+            }
         }
     }
     EXPECT_EQ(at("Read-outs/Translated").getComponent<Ue_textview>()->text_value->text(), "Cancel");
