@@ -39,11 +39,15 @@ function(morvane_library name)
   endif()
 endfunction()
 
-# morvane_tests(<folder-label> DEPS <targets>...)
+# morvane_tests(<folder-label> DEPS <targets>... [PROCESSORS <n>])
 # Builds morvane_tests_<label> from the .cpp files of the calling folder and registers
-# each test with CTest under the label <label>.
+# each test with CTest under the label <label>; PROCESSORS is what one test keeps busy, so a
+# parallel run starts fewer of them at once.
 function(morvane_tests label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "DEPS" ${ARGN})
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   find_package(GTest REQUIRED)
   include(GoogleTest)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -65,7 +69,7 @@ function(morvane_tests label)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES LABELS ${label})
+    PROPERTIES LABELS ${label} PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # morvane_benchmark(<area> <sources>... DEPS <targets>...)

@@ -93,7 +93,7 @@ ShellSetup::ShellSetup(const std::filesystem::path& assetsRoot, InputSystem& inp
                         [this] { buildMainScreen(); }});
     ScreenManager::screenActivated().add([this](const std::string& screen) {
         freshScreen_ = true;
-        writeScreenFile(screen);
+        undrawnScreen_ = screen;
     });
 }
 
@@ -170,6 +170,12 @@ void ShellSetup::connectObjectsManager() {
 void ShellSetup::buildShellPanels() {
     PanelLoader loader(ui_.components(), ui_.methods(), ui_.panelsFolder());
     if (!ShellPanels::open(loader)) Log::error("the shell's panels could not be built");
+}
+
+void ShellSetup::framePresented() {
+    if (undrawnScreen_.empty() || freshScreen_) return;
+    writeScreenFile(undrawnScreen_);
+    undrawnScreen_.clear();
 }
 
 void ShellSetup::writeScreenFile(const std::string& screen) const {

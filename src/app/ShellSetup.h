@@ -11,7 +11,7 @@
 // those parts registered, and the hooks between the object manager and the shell.
 //
 // With MORVANE_SCREEN_FILE set, the name of the screen shown is written to that file each time
-// a new one is up (the app tests read it).
+// a new one has been drawn for the first time (the app tests read it).
 
 #include "app/UiSetup.h"
 #include "platform/store/PrefStore.h"
@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace morvane {
@@ -56,6 +57,8 @@ public:
     /// False in the frame a new screen was built: its components set themselves up in the next
     /// frame, so it is not drawn half made.
     bool screenReady() const { return !freshScreen_; }
+    /// After each frame shown on the window.
+    void framePresented();
 
 private:
     void buildMainScreen();
@@ -71,6 +74,7 @@ private:
     std::vector<std::function<void()>> mainScreenParts_;
     Translator::LanguageFiles languages_;
     std::filesystem::path screenFile_;
+    std::string undrawnScreen_;
     bool running_ = true;
     bool restart_ = false;
     bool freshScreen_ = false;

@@ -101,6 +101,7 @@ int main(int, char** argv) {
             if (draw && shell.screenReady()) {
                 ui.render(window.pixelWidth(), window.pixelHeight());
                 window.swap();
+                shell.framePresented();
             }
             morvane::GlContext::current()->temporaryTargets().trim();
             input.endFrame();

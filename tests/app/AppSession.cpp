@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -68,6 +71,13 @@ AppSession::AppSession(AppOptions options)
 
 AppSession::~AppSession() {
     app_.reset();  // the app ends before its home goes
+    // The app's own words on what went wrong go with a failed test, as its home is removed.
+    if (::testing::Test::HasFailure()) {
+        const std::string text = log();
+        constexpr std::size_t kTail = 6000;
+        std::fprintf(stderr, "--- app log (last %zu bytes) ---\n%s\n--- end of app log ---\n", kTail,
+                     text.substr(text.size() > kTail ? text.size() - kTail : 0).c_str());
+    }
     std::error_code error;
     if (ownHome_) std::filesystem::remove_all(home_, error);
 }
@@ -88,7 +98,7 @@ std::string AppSession::log() const { return readText(home_ / "app.log"); }
 std::string AppSession::screen() const { return readText(screenFile_); }
 
 bool AppSession::waitForLog(const std::string& text, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + limit * MORVANE_APP_SLOWDOWN;
     while (log().find(text) == std::string::npos) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -96,8 +106,17 @@ bool AppSession::waitForLog(const std::string& text, std::chrono::milliseconds l
     return true;
 }
 
+bool AppSession::eventually(const std::function<bool()>& check, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit * MORVANE_APP_SLOWDOWN;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return true;
+}
+
 bool AppSession::waitForScreen(const std::string& name, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + limit * MORVANE_APP_SLOWDOWN;
     while (screen() != name) {
         if (std::chrono::steady_clock::now() >= deadline || !app_->running()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,11 +42,14 @@ public:
     const std::filesystem::path& home() const { return home_; }
     // What the app has logged so far (its standard error, kept in "app.log" in its home).
     std::string log() const;
-    // Waits until the log holds `text`; false when it does not within the limit.
+    // Waits until the log holds `text`; false when it does not within the limit (stretched in slow builds).
     bool waitForLog(const std::string& text, std::chrono::milliseconds limit);
+    /// Asks `check` every quarter second until it holds, for at most `limit` (stretched in slow
+    /// builds); whether it held. For what the app shows some frames after an input.
+    static bool eventually(const std::function<bool()>& check, std::chrono::milliseconds limit = std::chrono::seconds(4));
     // The screen the app shows ("Logo", "Loading", "Main"), empty before the first.
     std::string screen() const;
-    // Waits until that screen is shown; false when it is not within the limit.
+    // Waits until that screen has been drawn; false when it is not within the limit (stretched in slow builds).
     bool waitForScreen(const std::string& name, std::chrono::milliseconds limit);
 
     const VirtualDisplay& display() const { return display_; }

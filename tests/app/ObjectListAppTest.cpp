@@ -61,27 +61,29 @@ double secondRowChange(const Screenshot& a, const Screenshot& b) {
 
 TEST(ObjectListApp, CubeAddedThroughTheMenuGetsASecondRowAndUndoTakesItAway) {
     AppSession app;
-    std::this_thread::sleep_for(2s);  // the default sphere and its row
+    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere and its row
     const Screenshot start = shoot(app, "object_list_app_start");
     ASSERT_TRUE(start.pixels);
 
     const int addX = int(headerButtonX(0)), headerY = int(kHeaderMiddle);
     ASSERT_TRUE(app.moveMouse(addX, headerY));
     ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);  // the add menu opens
     ASSERT_TRUE(app.moveMouse(addX + 60, headerY + int((kCubeItem + 0.5) * 70 * kUnit)));
     ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(1s);
-    const Screenshot added = shoot(app, "object_list_app_cube");
-    ASSERT_TRUE(added.pixels);
-    EXPECT_GT(secondRowChange(start, added), 0.3) << "a second row shows";
+    Screenshot added;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        added = shoot(app, "object_list_app_cube");
+        return added.pixels && secondRowChange(start, added) > 0.3;
+    })) << "a second row shows";
 
     ASSERT_TRUE(app.moveMouse(int(headerButtonX(1)), headerY));
     ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(1s);
-    const Screenshot undone = shoot(app, "object_list_app_undone");
-    ASSERT_TRUE(undone.pixels);
-    EXPECT_LT(secondRowChange(start, undone), 0.05) << "undo hides the cube's row again";
+    Screenshot undone;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        undone = shoot(app, "object_list_app_undone");
+        return undone.pixels && secondRowChange(start, undone) < 0.05;
+    })) << "undo hides the cube's row again";
 
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));

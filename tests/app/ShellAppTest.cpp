@@ -51,6 +51,18 @@ Shot capture(AppSession& app, const std::string& name) {
 
 void settle() { std::this_thread::sleep_for(700ms); }
 
+// Screenshots until `done` holds of one (menus animate; a loaded machine draws late), at most a
+// few seconds; the last one either way.
+template <class Done>
+Shot captureWhen(AppSession& app, const std::string& name, Done done) {
+    Shot shot;
+    AppSession::eventually([&] {
+        shot = capture(app, name);
+        return done(shot);
+    });
+    return shot;
+}
+
 struct Layout {
     const char* name;
     int width, height;
@@ -73,29 +85,32 @@ TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
 
     ASSERT_TRUE(app.moveMouse(layout.sideButtonX, layout.sideButtonY));
     ASSERT_TRUE(app.click(1));
-    settle();
-    const Shot side = capture(app, std::string(layout.name) + "_side_menu");
     const int sx = layout.sideInsideX, sy = layout.sideInsideY;
-    EXPECT_GT(side.changedIn(main, sx - 40, sy - 40, sx + 40, sy + 40), 0.5) << "the side menu opened";
+    const auto sideOpen = [&](const Shot& shot) { return shot.changedIn(main, sx - 40, sy - 40, sx + 40, sy + 40) > 0.5; };
+    const Shot side = captureWhen(app, std::string(layout.name) + "_side_menu", sideOpen);
+    EXPECT_TRUE(sideOpen(side)) << "the side menu opened";
 
     ASSERT_TRUE(app.key("Escape"));
-    settle();
-    const Shot closed = capture(app, std::string(layout.name) + "_closed");
-    EXPECT_LT(closed.changedIn(main, sx - 40, sy - 40, sx + 40, sy + 40), 0.05) << "Escape closed it";
+    const auto sideClosed = [&](const Shot& shot) {
+        return shot.changedIn(main, sx - 40, sy - 40, sx + 40, sy + 40) < 0.05;
+    };
+    const Shot closed = captureWhen(app, std::string(layout.name) + "_closed", sideClosed);
+    EXPECT_TRUE(sideClosed(closed)) << "Escape closed it";
 
     ASSERT_TRUE(app.moveMouse(layout.settingsX, layout.settingsY));
     ASSERT_TRUE(app.click(1));
-    settle();
-    const Shot settings = capture(app, std::string(layout.name) + "_settings");
     const int tx = layout.settingsInsideX, ty = layout.settingsInsideY;
-    EXPECT_GT(settings.changedIn(main, tx - 15, ty - 15, tx + 15, ty + 15), 0.5) << "the settings menu opened";
+    const auto settingsOpen = [&](const Shot& shot) {
+        return shot.changedIn(main, tx - 15, ty - 15, tx + 15, ty + 15) > 0.5;
+    };
+    const Shot settings = captureWhen(app, std::string(layout.name) + "_settings", settingsOpen);
+    EXPECT_TRUE(settingsOpen(settings)) << "the settings menu opened";
 
     // Another header closes it: one popup at a time.
     ASSERT_TRUE(app.moveMouse(layout.sideButtonX, layout.sideButtonY));
     ASSERT_TRUE(app.click(1));
-    settle();
-    const Shot switched = capture(app, std::string(layout.name) + "_switched");
-    EXPECT_GT(switched.changedIn(main, sx - 40, sy - 40, sx + 40, sy + 40), 0.5);
+    const Shot switched = captureWhen(app, std::string(layout.name) + "_switched", sideOpen);
+    EXPECT_TRUE(sideOpen(switched));
 
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));

@@ -97,11 +97,17 @@ TEST(StartUpApp, TheLogoThenTheMainScreenWithASphereWithinFiveSeconds) {
 
     ASSERT_TRUE(app.waitForScreen("Main", 5s)) << app.log();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 5.0 + 1.0) << "window, logo and loading screen take at most 5 s (plus the display's start)";
-    std::this_thread::sleep_for(1s);
-    const Shot main = capture(app, "main");
-    ASSERT_FALSE(main.rgb.empty());
-    EXPECT_GT(main.brightness(640, 400, 6), main.brightness(640, 700, 6) + 60) << "the sphere in the middle";
+    EXPECT_LT(seconds, (5.0 + 1.0) * MORVANE_APP_SLOWDOWN)
+        << "window, logo and loading screen take at most 5 s (plus the display's start)";
+    // The main screen draws its first frames after it is up.
+    const auto drawn = [](const Shot& shot) {
+        return !shot.rgb.empty() && shot.brightness(640, 400, 6) > shot.brightness(640, 700, 6) + 60;
+    };
+    Shot main;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        main = capture(app, "main");
+        return drawn(main);
+    })) << "the sphere in the middle";
     EXPECT_TRUE(app.waitForLog("] first time", 3s)) << app.log();
 
     const std::string prefs = readText(home.path() / ".local/share/Morvane/prefs.json");

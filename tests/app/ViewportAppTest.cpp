@@ -130,7 +130,7 @@ double changedShare(const Screenshot& a, const Screenshot& b) {
 TEST(ViewportApp, AnIdleSceneRendersNothingAndUsesAlmostNoCpu) {
     ViewportApp app;
     ASSERT_GT(app.pid(), 0);
-    std::this_thread::sleep_for(3s);  // start-up settles
+    std::this_thread::sleep_for(3s * MORVANE_APP_SLOWDOWN);  // start-up settles
     const int rendersBefore = app.renders();
     EXPECT_GE(rendersBefore, 1) << "the first frame renders";
     const double cpuBefore = app.cpuSeconds();
