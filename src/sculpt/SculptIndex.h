@@ -4,11 +4,13 @@
 // the local normal recalculation (LocalNormals) and the vertex marks the brush search orders its
 // results with. Built once per mesh (the brush engine's setCurrentObject); at the end of every
 // brush pass the moved vertices refit the tree, update the grid and renew the normals around
-// them. Main thread, or the brush worker while the main thread waits for it.
+// them, in one parallel walk over the moved vertices and one over what it claimed. Main thread,
+// or the brush worker while the main thread waits for it.
 
 #include "platform/base/Vector3.h"
 #include "platform/gfx/VertexFaceAdjacency.h"
 #include "sculpt/LocalNormals.h"
+#include "sculpt/SculptArena.h"
 #include "sculpt/TriangleTree.h"
 #include "sculpt/VertexGrid.h"
 #include "sculpt/VertexMarks.h"
@@ -17,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
@@ -47,15 +50,27 @@ public:
     VertexGrid& grid() { return grid_; }
     const VertexFaceAdjacency& adjacency() const { return adjacency_; }
     VertexMarks& marks() { return marks_; }
+    /// Scratch of the brush search (VertexSearch), kept from search to search: one list per run.
+    std::vector<RunScratch<std::vector<std::uint32_t>>>& searchLists() { return searchLists_; }
 
 private:
     explicit SculptIndex(TriangleTree tree) : tree_(std::move(tree)) {}
+
+    /// What one run of moved() claimed, on cache lines of its own.
+    struct alignas(64) Run {
+        std::vector<std::uint32_t> changed;
+        std::vector<std::int32_t> leaves;
+        std::vector<VertexGrid::OverflowEntry> leaving;
+    };
 
     TriangleTree tree_;
     VertexGrid grid_;
     VertexFaceAdjacency adjacency_;
     LocalNormals normals_;
     VertexMarks marks_;
+    std::vector<Run> runs_;              // moved() scratch, kept for the next call
+    std::vector<RunScratch<std::vector<std::uint32_t>>> searchLists_;
+    std::vector<std::uint32_t> changed_;  // moved() result
 };
 
 }  // namespace morvane

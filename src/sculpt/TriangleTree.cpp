@@ -1,5 +1,6 @@
 #include "sculpt/TriangleTree.h"
 
+#include "sculpt/PassClaim.h"
 #include "sculpt/SculptArena.h"
 
 #include <tbb/blocked_range.h>
@@ -19,8 +20,7 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kParallelBuild = 1 << 16;          // triangles below which a subtree is built serially
-constexpr std::size_t kParallelRefit = 1024;     // dirty leaves from which their fit is split
-constexpr std::size_t kParallelMoved = 4096;     // moved vertices from which finding the leaves is split
+constexpr std::size_t kParallelMoved = 4096;     // moved vertices from which a refit is split
 
 bool finite(Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -57,14 +57,12 @@ private:
 struct Builder {
     std::vector<TriangleTree::Node>& nodes;
     std::vector<std::int32_t>& parent;
-    std::vector<std::uint8_t>& depth;
     std::vector<std::uint32_t>& order;
     const std::vector<Vector3>& centroids;
     const NodeCounts& counts;
 
-    void build(std::int32_t node, int begin, int end, int level) {
+    void build(std::int32_t node, int begin, int end) {
         TriangleTree::Node& n = nodes[node];
-        depth[node] = static_cast<std::uint8_t>(std::min(level, 255));
         const int count = end - begin;
         if (count <= TriangleTree::kLeafSize) {
             n.first = begin;
@@ -98,11 +96,10 @@ struct Builder {
         parent[left] = node;
         parent[right] = node;
         if (count >= kParallelBuild) {
-            tbb::parallel_invoke([&] { build(left, begin, mid, level + 1); },
-                                 [&] { build(right, mid, end, level + 1); });
+            tbb::parallel_invoke([&] { build(left, begin, mid); }, [&] { build(right, mid, end); });
         } else {
-            build(left, begin, mid, level + 1);
-            build(right, mid, end, level + 1);
+            build(left, begin, mid);
+            build(right, mid, end);
         }
     }
 };
@@ -146,12 +143,11 @@ std::optional<TriangleTree> TriangleTree::build(std::span<const Vector3> vertice
         const int nodeCount = counts(count);
         tree.nodes_.resize(nodeCount);
         tree.parent_.assign(nodeCount, -1);
-        tree.depth_.assign(nodeCount, 0);
-        tree.dirty_.assign(nodeCount, 0);
-        Builder builder{tree.nodes_, tree.parent_, tree.depth_, tree.order_, centroids, counts};
-        builder.build(0, 0, count, 0);
+        tree.claim_.assign(nodeCount, 0);
+        tree.arrived_.assign(nodeCount, 0);
+        Builder builder{tree.nodes_, tree.parent_, tree.order_, centroids, counts};
+        builder.build(0, 0, count);
     });
-    tree.maxDepth_ = *std::max_element(tree.depth_.begin(), tree.depth_.end());
     tree.listLeafVertices(triangles);
     tree.listVertexLeaves();
     tree.fitAll(vertices);
@@ -200,14 +196,16 @@ void TriangleTree::listVertexLeaves() {
 }
 
 void TriangleTree::fitLeafVertices(std::int32_t leaf, std::span<const Vector3> vertices) {
-    Node& node = nodes_[leaf];
-    emptyBox(node);
+    Node box;
+    emptyBox(box);
     for (std::uint32_t i = leafVertexBegin_[leaf]; i < leafVertexBegin_[leaf + 1]; ++i) {
         const Vector3 p = vertices[leafVertices_[i]];
         if (!finite(p)) continue;
-        node.min = Vector3::Min(node.min, p);
-        node.max = Vector3::Max(node.max, p);
+        box.min = Vector3::Min(box.min, p);
+        box.max = Vector3::Max(box.max, p);
     }
+    nodes_[leaf].min = box.min;
+    nodes_[leaf].max = box.max;
 }
 
 void TriangleTree::fitAll(std::span<const Vector3> vertices) {
@@ -224,61 +222,46 @@ void TriangleTree::fitAll(std::span<const Vector3> vertices) {
 void TriangleTree::refit(std::span<const Vector3> vertices, std::span<const std::uint32_t> moved) {
     if (nodes_.empty() || moved.empty()) return;
     assert(vertices.size() == vertexCount_);
+    beginRefit();
+    const std::size_t runs = SculptArena::runs(moved.size(), kParallelMoved);
+    found_.resize(std::max(found_.size(), runs));
+    SculptArena::forRuns(moved.size(), runs, [&](std::size_t run, std::size_t begin, std::size_t end) {
+        found_[run].items.clear();
+        for (std::size_t i = begin; i < end; ++i) markMoved(moved[i], found_[run].items);
+    });
+    SculptArena::forRuns(runs, runs, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t run = begin; run < end; ++run) fitLeaves(found_[run].items, vertices);
+    });
+}
 
-    // Leaves holding a triangle of a moved vertex, each once. Each task takes a contiguous run of
-    // the moved vertices, so tasks rarely meet on the same leaf.
-    const bool parallel = moved.size() >= kParallelMoved;
-    const std::size_t tasks = parallel ? std::size_t(SculptArena::concurrency()) * 4 : 1;
-    found_.resize(std::max(found_.size(), tasks));
-    auto collect = [&](std::size_t task) {
-        std::vector<std::int32_t>& out = found_[task];
-        out.clear();
-        for (std::size_t i = moved.size() * task / tasks; i < moved.size() * (task + 1) / tasks; ++i) {
-            const std::uint32_t v = moved[i];
-            if (v >= vertexCount_) continue;
-            for (std::uint32_t j = vertexLeafBegin_[v]; j < vertexLeafBegin_[v + 1]; ++j) {
-                const std::int32_t leaf = vertexLeaves_[j];
-                std::atomic_ref<std::uint8_t> flag(dirty_[leaf]);
-                if (flag.load(std::memory_order_relaxed) == 0 && flag.exchange(1, std::memory_order_relaxed) == 0)
-                    out.push_back(leaf);
-            }
-        }
-    };
-    if (parallel) {
-        SculptArena::get().execute([&] { tbb::parallel_for(std::size_t(0), tasks, collect); });
-    } else {
-        collect(0);
-    }
-    leaves_.clear();
-    for (std::size_t t = 0; t < tasks; ++t) leaves_.insert(leaves_.end(), found_[t].begin(), found_[t].end());
-    auto fit = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) fitLeafVertices(leaves_[i], vertices);
-    };
-    if (leaves_.size() >= kParallelRefit) {
-        SculptArena::get().execute([&] {
-            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, leaves_.size(), 256),
-                              [&](const auto& r) { fit(r.begin(), r.end()); });
-        });
-    } else {
-        fit(0, leaves_.size());
-    }
+void TriangleTree::beginRefit() { pass_ = nextPass(pass_, claim_, arrived_); }
 
-    // Their ancestors, deepest first, so that children are done before their parents.
-    levels_.resize(maxDepth_ + 1);
-    for (auto& level : levels_) level.clear();
-    for (std::int32_t leaf : leaves_) {
-        for (std::int32_t p = parent_[leaf]; p >= 0 && dirty_[p] == 0; p = parent_[p]) {
-            dirty_[p] = 1;
-            levels_[depth_[p]].push_back(p);
-        }
+void TriangleTree::markMoved(std::uint32_t v, std::vector<std::int32_t>& leaves) {
+    if (v >= vertexCount_ || nodes_.empty()) return;
+    for (std::uint32_t j = vertexLeafBegin_[v]; j < vertexLeafBegin_[v + 1]; ++j) {
+        const std::int32_t leaf = vertexLeaves_[j];
+        if (!claim(claim_[leaf], pass_)) continue;
+        leaves.push_back(leaf);
+        // The climb stops at a parent claimed before, whose claimer climbs on from it.
+        for (std::int32_t p = parent_[leaf]; p >= 0 && claim(claim_[p], pass_);) p = parent_[p];
     }
-    for (int level = maxDepth_; level >= 0; --level) {
-        for (std::int32_t p : levels_[level]) {
+}
+
+void TriangleTree::fitLeaves(std::span<const std::int32_t> leaves, std::span<const Vector3> vertices) {
+    for (std::int32_t leaf : leaves) {
+        fitLeafVertices(leaf, vertices);
+        // A parent is fitted after its claimed children: at once when the other child is
+        // unclaimed, else by the second of the two to arrive (acquire-release on the arrival
+        // makes the first one's boxes visible to it).
+        for (std::int32_t node = leaf, p = parent_[leaf]; p >= 0; node = p, p = parent_[p]) {
+            const std::int32_t sibling = node == p + 1 ? nodes_[p].first : p + 1;
+            const bool both = std::atomic_ref<std::uint16_t>(claim_[sibling]).load(std::memory_order_relaxed) == pass_;
+            if (both &&
+                std::atomic_ref<std::uint16_t>(arrived_[p]).exchange(pass_, std::memory_order_acq_rel) != pass_)
+                break;
             fitInner(nodes_, p);
-            dirty_[p] = 0;
         }
     }
-    for (std::int32_t leaf : leaves_) dirty_[leaf] = 0;
 }
 
 }  // namespace morvane

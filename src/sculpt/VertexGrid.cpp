@@ -60,7 +60,8 @@ double chooseCellSize(const std::array<double, 3>& extent, std::size_t vertexCou
 
 int VertexGrid::coordinate(float v, int axis) const {
     const double x = (double(v) - origin_[axis]) * inverse_;
-    return x >= 0 ? int(std::min(std::floor(x), double(dims_[axis] - 1))) : 0;  // not a number: 0
+    // Truncation is the floor here, as x >= 0.
+    return x >= 0 ? int(std::min(x, double(dims_[axis] - 1))) : 0;  // not a number: 0
 }
 
 std::array<int, 3> VertexGrid::cellOf(Vector3 p) const { return {coordinate(p.x, 0), coordinate(p.y, 1), coordinate(p.z, 2)}; }
@@ -115,38 +116,38 @@ void VertexGrid::build(std::span<const Vector3> vertices) {
 }
 
 void VertexGrid::update(std::span<const Vector3> vertices, std::span<const std::uint32_t> moved) {
-    const std::size_t n = home_.size();
-    const bool parallel = moved.size() >= kParallelUpdate;
-    const std::size_t tasks = parallel ? std::size_t(SculptArena::concurrency()) * 4 : 1;
-    leaving_.resize(std::max(leaving_.size(), tasks));
-    auto part = [&](std::size_t task) {
-        std::vector<OverflowEntry>& out = leaving_[task];
-        out.clear();
-        for (std::size_t i = moved.size() * task / tasks; i < moved.size() * (task + 1) / tasks; ++i) {
-            const std::uint32_t v = moved[i];
-            if (v >= n) continue;
-            const auto c = cellOf(vertices[v]);
-            if (slot_[v] != 0) {
-                overflow_[slot_[v] - 1].cell = c;
-                continue;
-            }
-            const std::size_t home = home_[v];
-            const int hx = int(home % dims_[0]), hy = int(home / dims_[0] % dims_[1]), hz = int(home / dims_[0] / dims_[1]);
-            if (std::abs(c[0] - hx) > 1 || std::abs(c[1] - hy) > 1 || std::abs(c[2] - hz) > 1) out.push_back({v, c});
-        }
-    };
-    if (parallel) {
-        SculptArena::get().execute([&] { tbb::parallel_for(std::size_t(0), tasks, part); });
-    } else {
-        part(0);
+    const std::size_t runs = SculptArena::runs(moved.size(), kParallelUpdate);
+    leaving_.resize(std::max(leaving_.size(), runs));
+    SculptArena::forRuns(moved.size(), runs, [&](std::size_t run, std::size_t begin, std::size_t end) {
+        leaving_[run].items.clear();
+        for (std::size_t i = begin; i < end; ++i) checkMoved(vertices, moved[i], leaving_[run].items);
+    });
+    for (std::size_t run = 0; run < runs; ++run) addLeaving(leaving_[run].items);
+    settle(vertices);
+}
+
+void VertexGrid::checkMoved(std::span<const Vector3> vertices, std::uint32_t v, std::vector<OverflowEntry>& leaving) {
+    if (v >= home_.size()) return;
+    const auto c = cellOf(vertices[v]);
+    if (slot_[v] != 0) {
+        overflow_[slot_[v] - 1].cell = c;
+        return;
     }
-    for (std::size_t t = 0; t < tasks; ++t) {
-        for (const OverflowEntry& e : leaving_[t]) {
-            overflow_.push_back(e);
-            slot_[e.vertex] = std::uint32_t(overflow_.size());
-        }
+    const std::uint32_t home = home_[v], dx = std::uint32_t(dims_[0]), dy = std::uint32_t(dims_[1]);
+    const std::uint32_t row = home / dx;
+    const int hx = int(home % dx), hy = int(row % dy), hz = int(row / dy);
+    if (std::abs(c[0] - hx) > 1 || std::abs(c[1] - hy) > 1 || std::abs(c[2] - hz) > 1) leaving.push_back({v, c});
+}
+
+void VertexGrid::addLeaving(std::span<const OverflowEntry> leaving) {
+    for (const OverflowEntry& e : leaving) {
+        overflow_.push_back(e);
+        slot_[e.vertex] = std::uint32_t(overflow_.size());
     }
-    if (overflow_.size() > std::max<std::size_t>(4096, n / 32)) build(vertices);
+}
+
+void VertexGrid::settle(std::span<const Vector3> vertices) {
+    if (overflow_.size() > std::max<std::size_t>(4096, home_.size() / 32)) build(vertices);
 }
 
 VertexGrid::CellRange VertexGrid::cellsAround(Vector3 lo, Vector3 hi) const {

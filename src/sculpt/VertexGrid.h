@@ -14,6 +14,7 @@
 // job, never two callers at once.
 
 #include "platform/base/Vector3.h"
+#include "sculpt/SculptArena.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,14 @@ public:
     /// After the `moved` vertices changed position; indices outside the grid's vertices are
     /// ignored.
     void update(std::span<const Vector3> vertices, std::span<const std::uint32_t> moved);
+
+    /// The same update in steps, for callers that fold it into their own walk over the moved
+    /// vertices: checkMoved() for each moved vertex (any threads, each vertex once) appends it to
+    /// `leaving` when it left its home cell's neighbourhood; then, on one thread, addLeaving()
+    /// with every list and settle(), which builds the grid again once the overflow is too long.
+    void checkMoved(std::span<const Vector3> vertices, std::uint32_t v, std::vector<OverflowEntry>& leaving);
+    void addLeaving(std::span<const OverflowEntry> leaving);
+    void settle(std::span<const Vector3> vertices);
 
     std::size_t vertexCount() const { return home_.size(); }
     std::array<int, 3> dims() const { return dims_; }
@@ -77,7 +86,7 @@ private:
     std::vector<std::uint32_t> home_;     // per vertex: its home cell's index
     std::vector<std::uint32_t> slot_;     // per vertex: 0, or 1 + its place in overflow_
     std::vector<OverflowEntry> overflow_;
-    std::vector<std::vector<OverflowEntry>> leaving_;  // update scratch, per task
+    std::vector<RunScratch<std::vector<OverflowEntry>>> leaving_;  // update() scratch
 };
 
 }  // namespace morvane

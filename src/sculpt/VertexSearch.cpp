@@ -3,10 +3,6 @@
 #include "sculpt/SculptArena.h"
 #include "sculpt/SculptIndex.h"
 
-#include <tbb/blocked_range.h>
-#include <tbb/blocked_range2d.h>
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,8 +12,8 @@ namespace morvane {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr std::size_t kParallelCells = 512;     // cells from which the candidate test is split
-constexpr std::size_t kParallelEntries = 16384;  // entries from which a list pass is split
+constexpr std::size_t kParallelCells = 512;      // cells from which the candidate test is split
+constexpr std::size_t kParallelEntries = 16384;  // overflow entries from which their test is split
 
 struct Span {
     std::uint32_t first = UINT32_MAX;
@@ -88,20 +84,28 @@ void VertexSearch::find(const Sphere& s, std::vector<FoundVertex>& out) {
     }
     const VertexGrid::CellRange cells = grid.cellsAround(lo, hi);
 
-    // Each task keeps what it accepts; the marks are set afterwards on one thread (tasks would
-    // otherwise contend for the words neighbouring vertices share).
-    for (auto& part : accepted_) part.clear();
-    auto rows = [&](int y0, int y1, int z0, int z1) {
-        std::vector<std::uint32_t>& mine = accepted_.local();
-        for (int z = z0; z < z1; ++z) {
-            for (int y = y0; y < y1; ++y) {
-                for (std::uint32_t v : grid.row(y, z, cells.lo[0], cells.hi[0]))
-                    if (v < limit && !grid.overflowed(v) && accepts(v, s, rr)) mine.push_back(v);
-            }
+    // Each run keeps what it accepts in a list of the index's; the marks are set afterwards on
+    // one thread (runs would otherwise contend for the words neighbouring vertices share).
+    const int nx = cells.hi[0] - cells.lo[0] + 1, ny = cells.hi[1] - cells.lo[1] + 1;
+    const int nz = cells.hi[2] - cells.lo[2] + 1;
+    const std::size_t rowCount = std::size_t(ny) * nz;
+    const std::size_t overflowCount = grid.overflow().size();
+    const std::size_t rowRuns = parallel_ ? SculptArena::runs(rowCount * nx, kParallelCells) : 1;
+    const std::size_t overflowRuns = parallel_ ? SculptArena::runs(overflowCount, kParallelEntries) : 1;
+    auto& lists = index.searchLists();
+    lists.resize(std::max(lists.size(), rowRuns + overflowRuns));
+    SculptArena::forRuns(rowCount, rowRuns, [&](std::size_t run, std::size_t begin, std::size_t end) {
+        std::vector<std::uint32_t>& mine = lists[run].items;
+        mine.clear();
+        for (std::size_t r = begin; r < end; ++r) {
+            const int y = cells.lo[1] + int(r % std::size_t(ny)), z = cells.lo[2] + int(r / std::size_t(ny));
+            for (std::uint32_t v : grid.row(y, z, cells.lo[0], cells.hi[0]))
+                if (v < limit && !grid.overflowed(v) && accepts(v, s, rr)) mine.push_back(v);
         }
-    };
-    auto overflow = [&](std::size_t begin, std::size_t end) {
-        std::vector<std::uint32_t>& mine = accepted_.local();
+    });
+    SculptArena::forRuns(overflowCount, overflowRuns, [&](std::size_t run, std::size_t begin, std::size_t end) {
+        std::vector<std::uint32_t>& mine = lists[rowRuns + run].items;
+        mine.clear();
         const auto entries = grid.overflow();
         for (std::size_t j = begin; j < end; ++j) {
             const VertexGrid::OverflowEntry& e = entries[j];
@@ -109,51 +113,18 @@ void VertexSearch::find(const Sphere& s, std::vector<FoundVertex>& out) {
             for (int k = 0; k < 3; ++k) inside = inside && e.cell[k] >= cells.lo[k] && e.cell[k] <= cells.hi[k];
             if (inside && e.vertex < limit && accepts(e.vertex, s, rr)) mine.push_back(e.vertex);
         }
-    };
-    const int ny = cells.hi[1] - cells.lo[1] + 1, nz = cells.hi[2] - cells.lo[2] + 1;
-    const int nx = cells.hi[0] - cells.lo[0] + 1;
-    const std::size_t overflowCount = grid.overflow().size();
-    if (parallel_ && std::size_t(nx) * ny * nz > kParallelCells) {
-        SculptArena::get().execute([&] {
-            tbb::parallel_for(tbb::blocked_range2d<int>(cells.lo[2], cells.hi[2] + 1, 1, cells.lo[1], cells.hi[1] + 1, 4),
-                              [&](const tbb::blocked_range2d<int>& r) {
-                                  rows(r.cols().begin(), r.cols().end(), r.rows().begin(), r.rows().end());
-                              });
-        });
-    } else {
-        rows(cells.lo[1], cells.hi[1] + 1, cells.lo[2], cells.hi[2] + 1);
-    }
-    if (parallel_ && overflowCount > kParallelEntries) {
-        SculptArena::get().execute([&] {
-            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, overflowCount, 4096),
-                              [&](const auto& r) { overflow(r.begin(), r.end()); });
-        });
-    } else {
-        overflow(0, overflowCount);
-    }
+    });
 
     VertexMarks& marks = index.marks();
     Span found;
-    for (const auto& part : accepted_) {
-        for (std::uint32_t v : part) {
+    for (std::size_t run = 0; run < rowRuns + overflowRuns; ++run) {
+        for (std::uint32_t v : lists[run].items) {
             marks.set(v);
             found.add(v);
         }
     }
-    if (found.first > found.last) return;
-    marks.collect(found.first, found.last, indices_);
-    out.resize(indices_.size());
-    auto fill = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t j = begin; j < end; ++j) out[j] = entry(indices_[j], s, rr);
-    };
-    if (parallel_ && indices_.size() > kParallelEntries) {
-        SculptArena::get().execute([&] {
-            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, indices_.size(), 2048),
-                              [&](const auto& r) { fill(r.begin(), r.end()); });
-        });
-    } else {
-        fill(0, indices_.size());
-    }
+    marks.collect(found.first, found.last, [&](std::size_t count) { out.resize(count); },
+                  [&](std::size_t rank, std::uint32_t v) { out[rank] = entry(v, s, rr); });
 }
 
 }  // namespace morvane

@@ -7,16 +7,14 @@
 // exactly 1); a vertex whose position is not a number is never found.
 //
 // Candidates come from the index's vertex grid (the cells around the sphere, then its overflow
-// list), are tested in parallel on the sculpt arena, marked, and read back in vertex order, so
-// the list is the one a scan over every vertex gives. O(candidates + span of found numbers / 64).
-// One search at a time per index.
+// list), are tested in parallel on the sculpt arena into lists the index keeps, marked, and read
+// back in vertex order, so the list is the one a scan over every vertex gives.
+// O(candidates + span of found numbers / 64). One search at a time per index.
 
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector3.h"
 #include "sculpt/FoundVertex.h"
 #include "sculpt/SculptingParams.h"
-
-#include <tbb/enumerable_thread_specific.h>
 
 #include <cstdint>
 #include <vector>
@@ -55,8 +53,6 @@ private:
     const Sculpting_findverts::Params& p_;
     bool parallel_;
     bool scaled_;
-    std::vector<std::uint32_t> indices_;
-    tbb::enumerable_thread_specific<std::vector<std::uint32_t>> accepted_;  // per thread, reused
 };
 
 }  // namespace morvane
