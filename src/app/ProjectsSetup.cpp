@@ -11,8 +11,8 @@
 #include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Mesh.h"
-#include "platform/gfx/RenderTarget.h"
 #include "platform/gfx/Texture.h"
+#include "platform/gfx/TexturePixels.h"
 #include "platform/scene/Node.h"
 #include "platform/store/DataFolder.h"
 #include "projects/LoadProject.h"
@@ -22,11 +22,11 @@
 #include "projects/SaveProject.h"
 #include "viewport/ThumbnailMaker.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <optional>
 
 namespace morvane {
 namespace {
@@ -38,21 +38,6 @@ std::string storageFolder() {
     if (NativeNative::ApplicationPersistentDataPath.empty())
         return StorageRule::GetInternalFilesDir(false, {}, dataFolder().string());
     return NativeNative::GetInternalFilesDir();
-}
-
-// The pixels of a colour texture (row 0 at the bottom), through a framebuffer of its own.
-Image readTexture(const Texture& texture) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glName(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
-    Image pixels = complete ? readFramebuffer(framebuffer, 0, 0, texture.width(), texture.height()) : Image();
-    glDeleteFramebuffers(1, &framebuffer);
-    return pixels;
 }
 
 void renderThumbnail(std::vector<Node*> nodes, int size, ProjectsServices::ThumbnailReady ready) {
@@ -67,21 +52,27 @@ void renderThumbnail(std::vector<Node*> nodes, int size, ProjectsServices::Thumb
     maker->renderObjects(
         std::move(objects), true,
         [ready = std::move(ready)](std::shared_ptr<Texture> texture, const std::vector<ThumbnailMaker::Object>&) {
-            Image pixels = texture ? readTexture(*texture) : Image();
-            ready(std::move(texture), std::move(pixels));
+            std::optional<Image> pixels = texture ? readTexturePixels(*texture) : std::nullopt;
+            ready(std::move(texture), pixels ? std::move(*pixels) : Image());
         },
         size, kThumbnailZoom, Vector3::zero, true, true);
 }
 
 // With MORVANE_PROJECT_STATE_FILE set, every finished save and load appends a line "saved" or
-// "loaded", the scene's project name and its vertex count (the app tests read it).
+// "loaded", the scene's project name, its vertex count and the sum of the vertices' distances
+// from their origins (a fingerprint of the shapes; the app tests read it).
 void reportTo(const std::filesystem::path& file, const char* what) {
     std::size_t vertices = 0;
+    double shape = 0.0;
     if (ObjectsManager::dis)
-        for (const auto& object : ObjectsManager::dis->objects_list)
-            if (!object->deleted && object->mesh) vertices += object->mesh->vertexCount();
+        for (const auto& object : ObjectsManager::dis->objects_list) {
+            if (object->deleted || !object->mesh) continue;
+            vertices += object->mesh->vertexCount();
+            for (const Vector3& p : object->mesh->vertices()) shape += p.magnitude();
+        }
     const std::string name = SceneInfo::instance ? SceneInfo::instance->project_name : std::string();
-    std::ofstream(file, std::ios::app) << what << ' ' << name << ' ' << vertices << '\n';
+    std::ofstream out(file, std::ios::app);
+    out << what << ' ' << name << ' ' << vertices << ' ' << std::fixed << std::setprecision(2) << shape << '\n';
 }
 
 void reportStates(LoadProject& loader) {
