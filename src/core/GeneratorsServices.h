@@ -53,6 +53,11 @@ struct GeneratorsServices {
     /// starts listening to the record's change event (ShadowBox::set_up).
     std::function<void(Node& node, ObjectsManager::Objects& record, int resolution)> shadowBoxSetUp;
 
+    /// Basemesh::is_on and PrimitiveManager::isDrag: a generator owns the touch, so the brush
+    /// stands back; unset reads false.
+    std::function<bool()> basemeshIsOn;
+    std::function<bool()> primitiveIsDrag;
+
     /// The services the running app registered.
     static GeneratorsServices& instance();
 };

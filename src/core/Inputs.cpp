@@ -30,6 +30,7 @@ void Inputs::resetState() {
     penSupported = false;
     positon = oldPositon = Vector3();
     down = up = previewUp = hold = false;
+    touchCount = 0;
     pressure = 1.0f;
     isOverUI = wasOverUi = false;
     lastTapTime = kTapTimeCap;
@@ -91,6 +92,7 @@ void Inputs::update() {
     down = up = previewUp = false;
     const std::span<const ::morvane::Touch> touches = touchSource ? touchSource() : std::span<const ::morvane::Touch>();
     refreshSlots(touches);
+    touchCount = int(touches.size());
     oldPositon = positon;
     if (touches.empty()) {
         hold = false;

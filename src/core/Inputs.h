@@ -47,6 +47,8 @@ public:
     static inline bool up = false;
     static inline bool previewUp = false;
     static inline bool hold = false;
+    /// Touches this frame (the mouse counts as one while its button is held).
+    static inline int touchCount = 0;
     static inline float pressure = 1.0f;
     static inline bool isOverUI = false;
     static inline bool wasOverUi = false;

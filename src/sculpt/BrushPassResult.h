@@ -29,6 +29,8 @@ struct BrushPassResult {
     std::optional<Vector3> screenPoint_last;
     /// Vertices the search found, over all samples and copies.
     int verts_found = 0;
+    /// Milliseconds spent searching, in the kernels, and refitting the index with the normals.
+    double searchMs = 0.0, kernelsMs = 0.0, normalsMs = 0.0;
 
     bool ok() const { return error.empty(); }
 };

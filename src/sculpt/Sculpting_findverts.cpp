@@ -17,6 +17,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -177,6 +178,11 @@ BrushPassResult Sculpting_findverts::find(const Params& global_Params) {
     const std::size_t first = p.drag_dot ? p.strokes.size() - 1 : 0;
     const std::size_t samples = p.strokes.size() - first;
 
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    };
+    auto phase = Clock::now();
     VertexSearch search(p, parallel);
     BrushKernel kernel(p, BrushKernel::Worker::threaded, parallel);
     data.resize(samples);
@@ -197,6 +203,8 @@ BrushPassResult Sculpting_findverts::find(const Params& global_Params) {
     }
     result.av_nrml = data.back().verts_normals;
     result.verts_found = verts_found;
+    result.searchMs = msSince(phase);
+    phase = Clock::now();
 
     edited_verts = 0;
     for (std::size_t j = 0; j < samples; ++j) {
@@ -209,11 +217,14 @@ BrushPassResult Sculpting_findverts::find(const Params& global_Params) {
     for (const stroke_data& d : data)
         for (const auto& list : d.verts_list) lists.emplace_back(list);
     unionOfLists(lists, p.index->marks(), result.touched);
+    result.kernelsMs = msSince(phase);
+    phase = Clock::now();
     result.positionsChanged = !p.painting;
     if (result.positionsChanged) {
         const auto changed = p.index->moved(p.vertices, p.triangles, result.touched, p.normals);
         result.normalsChanged.assign(changed.begin(), changed.end());
     }
+    result.normalsMs = msSince(phase);
     return result;
 }
 

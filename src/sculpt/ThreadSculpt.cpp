@@ -8,6 +8,7 @@
 #include "sculpt/VertexUnion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace morvane {
@@ -15,6 +16,7 @@ namespace morvane {
 void ThreadSculpt::ThreadFunction(std::stop_token) { pass(); }
 
 void ThreadSculpt::pass() {
+    const auto begin = std::chrono::steady_clock::now();
     result = {};
     done = false;
     const Sculpting_findverts::Params& p = *this;
@@ -90,11 +92,15 @@ void ThreadSculpt::pass() {
     }
 
     result.touched = std::move(touched);
+    // Search and kernels alternate sample by sample here; their sum counts as kernel time.
+    const auto refit = std::chrono::steady_clock::now();
+    result.kernelsMs = std::chrono::duration<double, std::milli>(refit - begin).count();
     result.positionsChanged = !painting;
     if (result.positionsChanged) {
         const auto changed = index->moved(vertices, triangles, result.touched, normals);
         result.normalsChanged.assign(changed.begin(), changed.end());
     }
+    result.normalsMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - refit).count();
     result.av_nrml = av_nrml;
     result.screen_point_delta = kernel.screen_point_delta();
     result.screenPoint_last = screenPoint;

@@ -1,0 +1,110 @@
+// The brush settings, quick tools and the subdivide command's question.
+
+#include "SculpterFixture.h"
+
+#include "platform/canvas/Sprite.h"
+#include "platform/canvas/UiImage.h"
+
+#include <chrono>
+#include <thread>
+
+namespace morvane::sculpt_test {
+namespace {
+
+using SculpterSettings = SculpterFixture;
+
+TEST_F(SculpterSettings, InvertTwiceRestoresIconAndTool) {
+    auto& image = Node::create("invert").addComponent<UiImage>();
+    engine->quickInvertBtn = Handle<UiImage>(&image);
+    engine->quickInvertSprites = {std::make_shared<Sprite>("add", nullptr),
+                                  std::make_shared<Sprite>("remove", nullptr)};
+    ASSERT_TRUE(palette->currentTool);
+    engine->QuickInvert(false);
+    EXPECT_TRUE(engine->isInvert);
+    EXPECT_FALSE(palette->currentTool->add);
+    EXPECT_EQ(image.sprite(), engine->quickInvertSprites[1]);
+    engine->QuickInvert(false);
+    EXPECT_FALSE(engine->isInvert);
+    EXPECT_TRUE(palette->currentTool->add);
+    EXPECT_EQ(image.sprite(), engine->quickInvertSprites[0]);
+}
+
+TEST_F(SculpterSettings, RadialCountEightRebuildsTheSearchBuffers) {
+    EXPECT_EQ(engine->found_verts.size(), 2u);
+    engine->toggle_use_symmetry->isOn = true;
+    engine->toggle_use_radial->isOn = true;
+    engine->slider_radial_count->value = 8.0f;
+    engine->toggled_radial(true);
+    EXPECT_EQ(engine->found_verts.size(), 8u);
+    EXPECT_EQ(engine->av_nrml.size(), 8u);
+    engine->toggle_use_radial->isOn = false;
+    engine->toggled_radial(false);
+    EXPECT_EQ(engine->found_verts.size(), 2u);
+}
+
+TEST_F(SculpterSettings, RadiusSliderChangesTheToolSizeOnlyInSculptMode) {
+    engine->rad2 = slider(0.8f);
+    engine->setRadius(false);
+    EXPECT_FLOAT_EQ(engine->brushRadius, 0.8f);
+    EXPECT_FLOAT_EQ(palette->currentTool->size, 0.8f);
+    Mode::CurrentMode = Mode::modes::maskmode;
+    engine->rad2->value = 0.3f;
+    engine->setRadius(false);
+    EXPECT_FLOAT_EQ(engine->brushRadius, 0.3f);
+    EXPECT_FLOAT_EQ(palette->currentTool->size, 0.8f);
+}
+
+TEST_F(SculpterSettings, QuickSmoothTogglesBackToTheLastTool) {
+    palette->selectTool(2);
+    engine->smoothingClick();
+    EXPECT_EQ(palette->selectedToolIndex, SculptToolList::kSmoothIndex);
+    engine->smoothingClick();
+    EXPECT_EQ(palette->selectedToolIndex, 2);
+}
+
+TEST(SculpterSubdivideQuestion, AsksFromAMillionVerticesAfterSubdividing) {
+    EXPECT_FALSE(Sculpter::subdivisionAsks(0));
+    EXPECT_FALSE(Sculpter::subdivisionAsks(249999));
+    EXPECT_TRUE(Sculpter::subdivisionAsks(250000));
+    EXPECT_TRUE(Sculpter::subdivisionAsks(4000000));
+}
+
+TEST(SculpterSubdivideQuestion, CountGoesIntoItsPlaceholderOnly) {
+    EXPECT_EQ(Sculpter::subdivisionWarning("{count} vertices, 10 000 at most; {count}", 1000000),
+              "1M vertices, 10 000 at most; 1M");
+    EXPECT_EQ(Sculpter::subdivisionWarning("no count here: 0", 1000000), "no count here: 0");
+}
+
+}  // namespace
+}  // namespace morvane::sculpt_test
+
+namespace morvane::sculpt_test {
+namespace {
+
+TEST_F(SculpterSettings, SubdivideSplitsTheMeshAndUndoesInOneStep) {
+    const auto before = positions();
+    const std::size_t triangles = mesh->indices().size();
+    const std::size_t steps = undoSteps();
+    engine->toggle_subdivision_smooth = toggle(true);
+    engine->Subdevide();  // 3,721 vertices: no question
+    // The job runs on its own thread; frames poll it.
+    for (int i = 0; i < 5000 && mesh->indices().size() == triangles; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(mesh->indices().size(), 4 * triangles);
+    EXPECT_EQ(object->subdivisions, 1);
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(engine->vertices.size(), mesh->vertexCount());
+    EXPECT_EQ(std::size_t(engine->vcount), mesh->vertexCount());
+    // The brush works on the new mesh.
+    const auto subdivided = positions();
+    stroke(-1.0f, 1.0f, 4);
+    EXPECT_FALSE(sameBytes<Vector3>(subdivided, positions()));
+    manager->undoRedo(-1);
+    manager->undoRedo(-1);
+    EXPECT_TRUE(sameBytes<Vector3>(before, mesh->vertices()));
+}
+
+}  // namespace
+}  // namespace morvane::sculpt_test
