@@ -4,6 +4,7 @@
 #include "app/MeshOpsSetup.h"
 #include "app/ProjectsSetup.h"
 #include "app/SceneSetup.h"
+#include "app/SculptSetup.h"
 #include "app/ShellSetup.h"
 #include "app/UiSetup.h"
 #include "app/ViewportSetup.h"
@@ -71,11 +72,13 @@ int main(int, char** argv) {
         // The main screen's parts, built in this order when it takes over from the loading screen.
         std::optional<morvane::SceneSetup> scene;
         std::optional<morvane::MeshOpsSetup> meshOps;
+        std::optional<morvane::SculptSetup> sculpt;
         std::optional<morvane::ViewportSetup> viewport;
         std::optional<morvane::ProjectsSetup> projects;
         // The scene before the viewport, which then leaves the scene to the object manager.
         shell.onMainScreen([&] { scene.emplace(shaders, ui); });
         shell.onMainScreen([&] { meshOps.emplace(ui, input); });
+        shell.onMainScreen([&] { sculpt.emplace(ui); });
         shell.onMainScreen([&] { viewport.emplace(shaders, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
         shell.start();

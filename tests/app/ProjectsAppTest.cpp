@@ -1,7 +1,7 @@
-// A project saved in one run is reopened by the next: the app adds a cube to its sphere, saves
-// the scene through Ctrl+S and the save panel, quits, starts again in the same home and must
-// come back with that project and the same vertex count (the app reports both through
-// MORVANE_PROJECT_STATE_FILE).
+// A project saved in one run is reopened by the next: the app sculpts a ridge across its sphere,
+// adds a cube, saves the scene through Ctrl+S and the save panel, quits, starts again in the same
+// home and must come back with that project, the same vertex count and the same shapes (the app
+// reports them through MORVANE_PROJECT_STATE_FILE).
 
 #include "AppSession.h"
 
@@ -27,6 +27,9 @@ constexpr double kUnit = 800.0 / 1280.0;
 constexpr int kAddX = int(1280 - (16 + 480) * kUnit + (16 + 128 + 8 + 28) * kUnit);
 constexpr int kHeaderY = int(800 * (1 - 0.92) + (16 + 28) * kUnit);
 constexpr int kCubeItem = 4;
+// The sphere in the middle of the view, made to fill it with a few wheel steps.
+constexpr int kCentreX = 640, kCentreY = 400;
+constexpr int kWheelSteps = 12;
 
 std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -35,14 +38,20 @@ std::string readText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The vertex count of the first "<what> <name> <count>" line of the state file, waiting for it.
-std::optional<long> waitForState(const std::filesystem::path& file, const std::string& what, const std::string& name,
-                                 AppSession& app) {
-    const std::regex line(what + " " + name + " ([0-9]+)");
-    for (int i = 0; i < 300 && app.running(); ++i) {
+struct SceneState {
+    long vertices = 0;
+    std::string shape;
+};
+
+// The vertex count and shape fingerprint of the first "<what> <name> <count> <shape>" line of the
+// state file, waiting for it.
+std::optional<SceneState> waitForState(const std::filesystem::path& file, const std::string& what,
+                                       const std::string& name, AppSession& app) {
+    const std::regex line(what + " " + name + " ([0-9]+) ([0-9.]+)");
+    for (int i = 0; i < 300 * MORVANE_APP_SLOWDOWN && app.running(); ++i) {
         std::smatch match;
         const std::string text = readText(file);
-        if (std::regex_search(text, match, line)) return std::stol(match[1]);
+        if (std::regex_search(text, match, line)) return SceneState{std::stol(match[1]), match[2]};
         std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
@@ -62,17 +71,29 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
     const std::filesystem::path state = home / "projects.txt";
     const Environment report("MORVANE_PROJECT_STATE_FILE", state.string());
 
-    long savedVertices = 0;
+    SceneState savedState;
     {
         AppSession app({.home = home});
-        std::this_thread::sleep_for(2s);  // the default sphere
+        std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere
+        // Sculpt: a stroke across the sphere.
+        ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
+        for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
+        std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+        ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
+        ASSERT_TRUE(app.mouseDown(1));
+        for (int step = 1; step <= 18; ++step) {
+            ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY));
+            std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
+        }
+        ASSERT_TRUE(app.mouseUp(1));
+        std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
         // Change the scene's meshes: a cube joins the sphere.
         ASSERT_TRUE(app.moveMouse(kAddX, kHeaderY));
         ASSERT_TRUE(app.click(1));
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
         ASSERT_TRUE(app.moveMouse(kAddX + 60, kHeaderY + int((kCubeItem + 0.5) * 70 * kUnit)));
         ASSERT_TRUE(app.click(1));
-        std::this_thread::sleep_for(1s);
+        std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
         // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys.
         ASSERT_TRUE(app.key("ctrl+s"));
         std::this_thread::sleep_for(1s);
@@ -80,8 +101,8 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         ASSERT_TRUE(app.key("Return"));
         const auto saved = waitForState(state, "saved", "apptest", app);
         ASSERT_TRUE(saved) << app.log();
-        savedVertices = *saved;
-        EXPECT_GT(savedVertices, 0);
+        savedState = *saved;
+        EXPECT_GT(savedState.vertices, 0);
         ASSERT_TRUE(app.closeWindow());
         EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
     }
@@ -93,7 +114,8 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         AppSession app({.home = home});
         const auto loaded = waitForState(state, "loaded", "apptest", app);
         ASSERT_TRUE(loaded) << readText(state) << app.log();
-        EXPECT_EQ(*loaded, savedVertices) << readText(state);
+        EXPECT_EQ(loaded->vertices, savedState.vertices) << readText(state);
+        EXPECT_EQ(loaded->shape, savedState.shape) << "the sculpted shapes come back: " << readText(state);
         ASSERT_TRUE(app.closeWindow());
         EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
     }

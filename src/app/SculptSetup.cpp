@@ -1,0 +1,69 @@
+#include "app/SculptSetup.h"
+
+#include "app/UiSetup.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/ComponentRegistry.h"
+#include "platform/canvas/MethodRegistry.h"
+#include "platform/canvas/PanelLoader.h"
+#include "platform/gfx/Camera.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Node.h"
+#include "sculpt/AlphaComponents.h"
+#include "sculpt/SculptComponents.h"
+#include "sculpt/Sculpter.h"
+#include "sculpt/Sculpting_findverts.h"
+#include "sculpt/brushSelection.h"
+#include "ui/ShowMenu.h"
+#include "viewport/Cam.h"
+
+#include <string>
+
+namespace morvane {
+namespace {
+
+constexpr const char* kAlphaPanels[] = {"brush_alphas.json", "brush_cursor.json", "brush_cursor_world.json"};
+
+NodeHandle& brushSettings() {
+    static NodeHandle panel;
+    return panel;
+}
+
+// The viewport camera is made after this layer: hand it to the engine once it is there.
+Task linkCamera(Handle<Sculpter> engine) {
+    while (!Cam::cam_) co_await nextFrame();
+    if (Sculpter* s = engine.get()) s->mainCam = Handle<Camera>(Cam::cam_);
+}
+
+Node* load(PanelLoader& loader, const std::string& file) {
+    PanelLoadResult result = loader.load(file, nullptr);
+    if (!result.ok()) {
+        Log::error("the panel " + file + " could not be built:\n" + result.message());
+        return nullptr;
+    }
+    if (!result.errors.empty()) Log::warning("the panel " + file + " was built with errors:\n" + result.message());
+    return result.root;
+}
+
+}  // namespace
+
+SculptSetup::SculptSetup(UiSetup& ui) {
+    ComponentRegistry& components = ui.components();
+    registerSculptComponents(components);
+    registerSculptMethods(ui.methods());
+    registerAlphaComponents(components);
+    registerAlphaMethods(ui.methods());
+    ui.methods().add("SculptPanels.toggleBrushSettings", [] { ShowMenu::show(brushSettings().get()); });
+
+    brushSelection::resourceFolder = ui.panelsFolder().parent_path() / "alphas";
+
+    PanelLoader loader(components, ui.methods(), ui.panelsFolder());
+    Node* layer = load(loader, kFile);
+    if (!layer) return;
+    brushSettings() = NodeHandle(layer->findChild("BrushSettings"));
+    // The brush search may use every core.
+    layer->addComponent<Sculpting_findverts>().max_cores = 0;
+    for (const char* file : kAlphaPanels) load(loader, file);
+    if (Sculpter* engine = layer->getComponent<Sculpter>()) FrameLoop::startTask(linkCamera(Handle<Sculpter>(engine)), layer);
+}
+
+}  // namespace morvane
