@@ -28,8 +28,9 @@
 
 namespace {
 
-// While idle the loop waits for an event, waking this often anyway.
-constexpr int kIdleWaitMilliseconds = 100;
+// While idle the loop waits for an event, waking this often anyway (for answers of worker
+// threads, which post no event).
+constexpr int kIdleWaitMilliseconds = 250;
 // Input keeps the loop at full rate this long, for the feedback that follows it.
 constexpr double kBusyAfterInputSeconds = 0.5;
 
