@@ -2,13 +2,10 @@
 // brings the picture back.
 
 #include "AppSession.h"
+#include "Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <thread>
 
 namespace morvane {
@@ -22,33 +19,9 @@ constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
 constexpr int kUndoX = 912, kUndoY = 25;
 
-struct Screenshot {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-    const unsigned char* at(int x, int y) const { return pixels.get() + (std::size_t(y) * width + x) * 3; }
-};
-
-Screenshot shoot(AppSession& app, const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(MORVANE_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path file = dir / (name + ".png");
-    Screenshot shot;
-    if (!app.screenshot(file)) return shot;
-    int channels = 0;
-    shot.pixels.reset(stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 3));
-    return shot;
-}
-
 // Share of the pixels around the sphere's middle that differ clearly between two screenshots.
 double sphereChange(const Screenshot& a, const Screenshot& b) {
-    int changed = 0, total = 0;
-    for (int y = kCentreY - 120; y < kCentreY + 120; ++y)
-        for (int x = kCentreX - 200; x < kCentreX + 200; ++x, ++total) {
-            const unsigned char* p = a.at(x, y);
-            const unsigned char* q = b.at(x, y);
-            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24 ? 1 : 0;
-        }
-    return total ? double(changed) / total : 0.0;
+    return a.changedIn(b, kCentreX - 200, kCentreY - 120, kCentreX + 200, kCentreY + 120, 24);
 }
 
 TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
@@ -57,8 +30,8 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
     for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
     std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
-    const Screenshot start = shoot(app, "sculpt_app_start");
-    ASSERT_TRUE(start.pixels);
+    const Screenshot start = Screenshot::take(app, "sculpt_app_start");
+    ASSERT_FALSE(start.empty());
 
     // A press on the sphere sculpts (a press beside it would turn the view).
     ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
@@ -70,16 +43,16 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     ASSERT_TRUE(app.mouseUp(1));
     Screenshot sculpted;
     EXPECT_TRUE(AppSession::eventually([&] {
-        sculpted = shoot(app, "sculpt_app_sculpted");
-        return sculpted.pixels && sphereChange(start, sculpted) > 0.02;
+        sculpted = Screenshot::take(app, "sculpt_app_sculpted");
+        return !sculpted.empty() && sphereChange(start, sculpted) > 0.02;
     })) << "the stroke raised a ridge across the sphere";
 
     ASSERT_TRUE(app.moveMouse(kUndoX, kUndoY));
     ASSERT_TRUE(app.click(1));
     Screenshot undone;
     EXPECT_TRUE(AppSession::eventually([&] {
-        undone = shoot(app, "sculpt_app_undone");
-        return undone.pixels && sphereChange(start, undone) < 0.002;
+        undone = Screenshot::take(app, "sculpt_app_undone");
+        return !undone.empty() && sphereChange(start, undone) < 0.002;
     })) << "undo took the stroke away";
 
     ASSERT_TRUE(app.closeWindow());

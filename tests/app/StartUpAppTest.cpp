@@ -2,56 +2,23 @@
 // its sphere within 5 s; and a second start that finds what the first one stored.
 
 #include "AppSession.h"
+#include "Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace morvane {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    // Mean brightness (0..255) of a square of `half` pixels around (x, y) from the top-left.
-    double brightness(int x, int y, int half) const {
-        double sum = 0;
-        int count = 0;
-        for (int row = y - half; row <= y + half; ++row)
-            for (int column = x - half; column <= x + half; ++column) {
-                const unsigned char* p = rgb.data() + (std::size_t(row) * std::size_t(width) + std::size_t(column)) * 3;
-                sum += (p[0] + p[1] + p[2]) / 3.0;
-                ++count;
-            }
-        return sum / count;
-    }
-};
-
-// The screenshot is also kept under the build tree's test output, to be looked at.
-Shot capture(AppSession& app, const std::string& name) {
-    const fs::path folder = fs::path(MORVANE_BINARY_DIR) / "test-output";
-    fs::create_directories(folder);
-    const fs::path file = folder / ("startup_" + name + ".png");
-    Shot shot;
-    if (!app.screenshot(file)) return shot;
-    int channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 3),
-                                                            stbi_image_free);
-    if (pixels) shot.rgb.assign(pixels.get(), pixels.get() + std::size_t(shot.width) * std::size_t(shot.height) * 3);
-    return shot;
-}
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file);
@@ -89,8 +56,8 @@ TEST(StartUpApp, TheLogoThenTheMainScreenWithASphereWithinFiveSeconds) {
     ASSERT_TRUE(app.waitForScreen("Logo", 5s)) << app.log();
     std::this_thread::sleep_for(1s);  // the logo has faded in
     ASSERT_EQ(app.screen(), "Logo") << "the logo shows for two seconds";
-    const Shot logo = capture(app, "logo");
-    ASSERT_FALSE(logo.rgb.empty());
+    const Screenshot logo = Screenshot::take(app, "startup_logo");
+    ASSERT_FALSE(logo.empty());
     const double logoBall = logo.brightness(640, 330, 20);
     const double logoCorner = logo.brightness(60, 60, 20);
     EXPECT_GT(logoBall, logoCorner + 40) << "the clay ball stands out of the dark background";
@@ -100,12 +67,12 @@ TEST(StartUpApp, TheLogoThenTheMainScreenWithASphereWithinFiveSeconds) {
     EXPECT_LT(seconds, (5.0 + 1.0) * MORVANE_APP_SLOWDOWN)
         << "window, logo and loading screen take at most 5 s (plus the display's start)";
     // The main screen draws its first frames after it is up.
-    const auto drawn = [](const Shot& shot) {
-        return !shot.rgb.empty() && shot.brightness(640, 400, 6) > shot.brightness(640, 700, 6) + 60;
+    const auto drawn = [](const Screenshot& shot) {
+        return !shot.empty() && shot.brightness(640, 400, 6) > shot.brightness(640, 700, 6) + 60;
     };
-    Shot main;
+    Screenshot main;
     EXPECT_TRUE(AppSession::eventually([&] {
-        main = capture(app, "main");
+        main = Screenshot::take(app, "startup_main");
         return drawn(main);
     })) << "the sphere in the middle";
     EXPECT_TRUE(app.waitForLog("] first time", 3s)) << app.log();

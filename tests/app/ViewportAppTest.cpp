@@ -2,9 +2,9 @@
 // mouse, wheel and keys move the view.
 
 #include "AppSession.h"
+#include "Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -100,31 +100,10 @@ private:
     int pid_ = -1;
 };
 
-struct Screenshot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Screenshot capture(AppSession& app, const std::string& name) {
-    const fs::path file = tempFile(name + ".png");
-    Screenshot shot;
-    if (!app.screenshot(file)) return shot;
-    int channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(
-        stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 3), stbi_image_free);
-    fs::remove(file);
-    if (pixels) shot.rgb.assign(pixels.get(), pixels.get() + std::size_t(shot.width) * std::size_t(shot.height) * 3);
-    return shot;
-}
-
 // Share of pixels that differ between two screenshots of the same size.
 double changedShare(const Screenshot& a, const Screenshot& b) {
     EXPECT_EQ(a.rgb.size(), b.rgb.size());
-    if (a.rgb.empty() || a.rgb.size() != b.rgb.size()) return 0.0;
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        changed += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
-    return double(changed) / double(a.rgb.size() / 3);
+    return a.changed(b);
 }
 
 TEST(ViewportApp, AnIdleSceneRendersNothingAndUsesAlmostNoCpu) {
@@ -150,8 +129,8 @@ TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
     ViewportApp app;
     AppSession& session = app.session();
     std::this_thread::sleep_for(1s);
-    const Screenshot start = capture(session, "start");
-    ASSERT_FALSE(start.rgb.empty());
+    const Screenshot start = Screenshot::take(session, "viewport_app_start");
+    ASSERT_FALSE(start.empty());
 
     // A drag from empty space (the top-left corner) orbits the view.
     const int rendersBefore = app.renders();
@@ -163,7 +142,7 @@ TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
     }
     ASSERT_TRUE(session.mouseUp(1));
     std::this_thread::sleep_for(500ms);
-    const Screenshot orbited = capture(session, "orbited");
+    const Screenshot orbited = Screenshot::take(session, "viewport_app_orbited");
     EXPECT_GT(app.renders(), rendersBefore);
     EXPECT_GT(changedShare(start, orbited), 0.01) << "the drag turned the view";
 
@@ -171,17 +150,17 @@ TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
     ASSERT_TRUE(session.moveMouse(640, 400));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(session.click(4));
     std::this_thread::sleep_for(500ms);
-    const Screenshot dollied = capture(session, "dollied");
+    const Screenshot dollied = Screenshot::take(session, "viewport_app_dollied");
     EXPECT_GT(changedShare(orbited, dollied), 0.01) << "the wheel moved the camera";
 
     // P switches to orthographic, 7 to the top view.
     ASSERT_TRUE(session.key("p"));
     std::this_thread::sleep_for(500ms);
-    const Screenshot orthographic = capture(session, "orthographic");
+    const Screenshot orthographic = Screenshot::take(session, "viewport_app_orthographic");
     EXPECT_GT(changedShare(dollied, orthographic), 0.01) << "the projection changed";
     ASSERT_TRUE(session.key("7"));
     std::this_thread::sleep_for(500ms);
-    EXPECT_GT(changedShare(orthographic, capture(session, "top")), 0.01) << "the top view";
+    EXPECT_GT(changedShare(orthographic, Screenshot::take(session, "viewport_app_top")), 0.01) << "the top view";
 
     // Nothing more happens once the input stops.
     const int settled = app.renders();

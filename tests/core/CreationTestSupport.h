@@ -8,11 +8,7 @@
 
 #include "core/GeneratorsServices.h"
 #include "core/ObjectsCreator.h"
-#include "generators/PrimsBaseMesh.h"
-#include "generators/PrimsCube.h"
-#include "generators/PrimsIcoSphere.h"
-#include "generators/PrimsPlane.h"
-#include "generators/PrimsTorus.h"
+#include "generators/ShapeBuilders.h"
 #include "platform/gfx/Light.h"
 #include "platform/scene/NodeTemplate.h"
 
@@ -40,12 +36,7 @@ protected:
         ObjectsFixture::SetUp();
         GeneratorsServices& generators = GeneratorsServices::instance();
         generators = {};
-        generators.icoSphere = &Prims::IcoSphere::Create;
-        generators.plane = &Prims::Plane::Create;
-        generators.cube = &Prims::Cube::Create;
-        generators.torus = &Prims::Torus::Create;
-        generators.baseMesh = &Prims::baseMesh::Create;
-        generators.planeMesh = &Prims::Plane::CreateMesh;
+        registerShapeBuilders(generators);
         prims = {{"Sphere", nullptr},   {"Low sphere", nullptr}, {"High sphere", nullptr}, {"Plane", nullptr},
                  {"Cube", nullptr},     {"Torus", nullptr},      {"Custom", nullptr},      {"Stored", gridMesh(3, 3)},
                  {"No mesh", nullptr}};

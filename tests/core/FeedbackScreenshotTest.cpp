@@ -2,71 +2,46 @@
 // through EGL, writes them to <build>/screenshots/feedback_*.png for looking at, and checks the
 // pixels that show each was drawn: the scrim over the scene, the panel colours, inked text.
 
+#include "../platform/canvas/OverlayTarget.h"
+#include "../platform/gfx/GlTest.h"
 #include "FeedbackTestSupport.h"
 
 #include "core/DefaultThemeColors.h"
 #include "core/FeedbackComponents.h"
 #include "core/FeedbackLayer.h"
-#include "platform/canvas/CanvasRenderer.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/PanelLoader.h"
-#include "platform/gfx/EglContext.h"
-#include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"
-#include "platform/gfx/RenderTarget.h"
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace morvane {
 namespace {
 
 const Color kScene(0.42f, 0.45f, 0.50f, 1.0f);
 
-class FeedbackScreenshotTest : public test::FeedbackTest {
+class FeedbackScreenshotTest : public test::GlTest<test::FeedbackTest> {
 protected:
-    static void SetUpTestSuite() {
-        try {
-            context_ = std::make_unique<EglContext>(EglContext::Api::Desktop, 64, 64);
-        } catch (const std::exception& e) {
-            skipReason_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() { context_.reset(); }
-
     void SetUp() override {
-        if (!context_) GTEST_SKIP() << "no EGL context: " << skipReason_;
-        context_->makeCurrent();
-        FeedbackTest::SetUp();
+        GlTest::SetUp();
+        if (!hasGl()) return;
         registerFeedbackComponents(components);
         layer = buildFeedbackLayer(loader);
         ASSERT_NE(layer, nullptr);
         frame();
     }
     void TearDown() override {
-        target_.reset();
-        FeedbackTest::TearDown();
+        overlay_.reset();
+        GlTest::TearDown();
     }
 
     /// Frames for `seconds`, then draws the overlay canvases over the scene colour and saves it.
     Image shoot(const std::string& name, double seconds = 0.2) {
         for (double t = 0; t < seconds; t += 0.01) frame();
-        const int w = static_cast<int>(UiScreen::width());
-        const int h = static_cast<int>(UiScreen::height());
-        if (!target_ || target_->width() != w || target_->height() != h)
-            target_ = std::make_unique<RenderTarget>(w, h, RenderTarget::Depth::Bits24);
-        Graphics::setRenderTarget(target_.get());
-        Graphics::clear(true, true, kScene);
-        CanvasRenderer::renderOverlay(w, h);
-        Image shot = target_->read();
-        const std::filesystem::path dir = std::filesystem::path(MORVANE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::vector<std::uint8_t> png = shot.encodePng();
-        std::ofstream(dir / ("feedback_" + name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        Image shot = overlay_.render(kScene);
+        save(shot, "feedback_" + name);
         return shot;
     }
 
@@ -93,9 +68,7 @@ protected:
         return {int(corners[0].x), int(corners[0].y), int(corners[2].x), int(corners[2].y)};
     }
 
-    static inline std::unique_ptr<EglContext> context_;
-    static inline std::string skipReason_;
-    std::unique_ptr<RenderTarget> target_;
+    test::OverlayTarget overlay_;
     ComponentRegistry components = ComponentRegistry::withCanvasComponents();
     MethodRegistry methods;
     PanelLoader loader{components, methods, MORVANE_SOURCE_DIR "/assets/panels"};

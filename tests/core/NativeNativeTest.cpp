@@ -6,12 +6,12 @@
 #include "core/StorageRule.h"
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/PluginMessages.h"
-#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Texture.h"
 #include "platform/store/Base64.h"
 #include "platform/store/ImageCodec.h"
 #include "platform/store/PrefStore.h"
 
+#include "../platform/gfx/GlTest.h"
 #include "../platform/store/TempFolder.h"
 
 #include <cstdlib>
@@ -171,25 +171,7 @@ TEST_F(NativeNativeTest, EncodingAnswersReachTheRecorderAndAFailedCallFailsIt) {
 }
 
 // Picked images become textures, so these run in a GL context.
-class NativeNativePickTest : public NativeNativeTest {
-protected:
-    static void SetUpTestSuite() {
-        try {
-            context_ = std::make_unique<EglContext>();
-        } catch (const std::exception& e) {
-            skipReason_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() { context_.reset(); }
-    void SetUp() override {
-        if (!context_) GTEST_SKIP() << skipReason_;
-        context_->makeCurrent();
-        NativeNativeTest::SetUp();
-    }
-
-    static inline std::unique_ptr<EglContext> context_;
-    static inline std::string skipReason_;
-};
+using NativeNativePickTest = test::GlTest<NativeNativeTest>;
 
 TEST_F(NativeNativePickTest, APickedImageArrivesOneFrameAfterTheAnswer) {
     NativeNative& bridge = startBridge(false, std::nullopt);

@@ -15,7 +15,6 @@
 #include "platform/canvas/UiImage.h"
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/StorageAccessPlugin.h"
-#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Image.h"
 #include "platform/store/Files.h"
 #include "platform/store/ImageCodec.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/Scene.h"
 
 #include "NativeTestSupport.h"
+#include "../platform/gfx/GlTest.h"
 #include "../platform/store/TempFolder.h"
 
 #include <cmath>
@@ -253,20 +253,11 @@ TEST_F(StartUpTest, AnAccessAnswerRecomputesThePathAndStoresIt) {
 }
 
 // The user's images become textures, so these run in a GL context.
-class AssetsLoaderTest : public StartUpTest {
+class AssetsLoaderTest : public test::GlTest<StartUpTest> {
 protected:
-    static void SetUpTestSuite() {
-        try {
-            context_ = std::make_unique<EglContext>();
-        } catch (const std::exception& e) {
-            skipReason_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() { context_.reset(); }
     void SetUp() override {
-        if (!context_) GTEST_SKIP() << skipReason_;
-        context_->makeCurrent();
-        StartUpTest::SetUp();
+        GlTest::SetUp();
+        if (!hasGl()) return;
         Node::create("start").addComponent<Main>();
         Node& root = Node::create("loader");
         progress = &test::label(root, "progress");
@@ -302,8 +293,6 @@ protected:
         return out;
     }
 
-    static inline std::unique_ptr<EglContext> context_;
-    static inline std::string skipReason_;
     Handle<UiText> progress;
     NodeHandle bar;
     AssetsLoader* loader = nullptr;

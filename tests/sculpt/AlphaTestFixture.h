@@ -6,6 +6,7 @@
 
 #include "../core/FeedbackTestSupport.h"
 #include "../core/NativeTestSupport.h"
+#include "../platform/gfx/GlTest.h"
 #include "../platform/store/TempFolder.h"
 
 #include "core/AssetsLoader.h"
@@ -17,7 +18,6 @@
 #include "platform/canvas/PanelLoader.h"
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/PluginMessages.h"
-#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Texture.h"
 #include "platform/store/Files.h"
@@ -38,21 +38,11 @@
 
 namespace morvane::sculpt_test {
 
-class AlphaTest : public test::FeedbackTest {
+class AlphaTest : public test::GlTest<test::FeedbackTest> {
 protected:
-    static void SetUpTestSuite() {
-        try {
-            context_ = std::make_unique<EglContext>(EglContext::Api::Desktop, 64, 64);
-        } catch (const std::exception& e) {
-            skipReason_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() { context_.reset(); }
-
     void SetUp() override {
-        if (!context_) GTEST_SKIP() << "no EGL context: " << skipReason_;
-        context_->makeCurrent();
-        FeedbackTest::SetUp();
+        GlTest::SetUp();
+        if (!hasGl()) return;
         Message::setTemplate(test::dialogTemplate());
         Node& toasts = test::uiChild(*canvas, "toasts");
         toasts.addComponent<popMessage>(test::toastTemplate(), &toasts);
@@ -69,8 +59,8 @@ protected:
         frame();
     }
     void TearDown() override {
-        if (!context_) return;
-        FeedbackTest::TearDown();
+        if (!hasGl()) return;
+        GlTest::TearDown();
         AssetsLoader::resetState();
         NativeNative::resetState();
         SculptingServices::instance().setupAlphas = nullptr;
@@ -118,9 +108,6 @@ protected:
     PrefStore prefs{temp / "prefs.json"};
     ComponentRegistry components = ComponentRegistry::withCanvasComponents();
     MethodRegistry methods;
-
-    static inline std::unique_ptr<EglContext> context_;
-    static inline std::string skipReason_;
 };
 
 }  // namespace morvane::sculpt_test

@@ -16,7 +16,7 @@ class BrushTracksTest : public AlphaTest {
 protected:
     void SetUp() override {
         AlphaTest::SetUp();
-        if (!context_) return;
+        if (!hasGl()) return;
         Node& eye = Node::create("Camera");
         eye.setTag("MainCamera");
         cam = &eye.addComponent<Camera>();

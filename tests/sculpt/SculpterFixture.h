@@ -17,6 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TimeSource.h"
+#include "platform/canvas/UiScreen.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -86,6 +87,8 @@ protected:
         MeshOpsServices::instance() = {};
         GeneratorsServices::instance() = {};
         Inputs::resetState();
+        // Screen-relative brush sizes read the screen's shape; earlier tests may have left another.
+        UiScreen::setSize(1280.0f, 800.0f);
         Mode::CurrentMode = Mode::modes::sculptmode;
         Navigation::isRotating = Navigation::isMoving = false;
         Cam::rendering = false;

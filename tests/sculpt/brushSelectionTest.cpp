@@ -161,7 +161,7 @@ class brushSelectionImportTest : public brushSelectionTest {
 protected:
     void SetUp() override {
         brushSelectionTest::SetUp();
-        if (!context_) return;
+        if (!hasGl()) return;
         // The bridge reads its private data folder from the environment: keep it in the test's.
         ::setenv("XDG_DATA_HOME", (temp / "data").c_str(), 1);
         DevicePlugins::install({nullptr, plugin, nullptr});

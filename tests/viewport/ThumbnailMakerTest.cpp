@@ -1,24 +1,15 @@
 #include "ViewportFixture.h"
 
-#include "platform/gfx/Graphics.h"
 #include "platform/gfx/RenderTarget.h"
 #include "platform/gfx/Texture.h"
+#include "platform/gfx/TexturePixels.h"
 #include "viewport/ThumbnailMaker.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace morvane {
 namespace {
-
-constexpr const char* kCopyShader = R"(@pass
-@vertex
-VARYING vec2 v_Uv;
-void main() { v_Uv = a_Uv; gl_Position = vec4(a_Position, 1.0); }
-@fragment
-VARYING vec2 v_Uv;
-uniform sampler2D _MainTex;
-void main() { o_Color = texture(_MainTex, v_Uv); }
-)";
 
 /// Where pixels of one colour lie in a picture.
 struct Blob {
@@ -87,12 +78,11 @@ protected:
             resolution, zoom, rotation, true, ortho);
     }
 
-    /// The texture's pixels, through a copy into a target of its size.
-    Image pixels(const std::shared_ptr<Texture>& texture) {
-        Material copy(Shader::fromSource("copy", kCopyShader));
-        RenderTarget target(texture->width(), texture->height(), RenderTarget::Depth::None, FilterMode::Point);
-        Graphics::blit(texture, &target, copy);
-        return target.read();
+    /// The texture's pixels, read back.
+    static Image pixels(const std::shared_ptr<Texture>& texture) {
+        std::optional<Image> read = readTexturePixels(*texture);
+        EXPECT_TRUE(read);
+        return read.value_or(Image());
     }
 
     /// The one delivery of the last frame, read back.

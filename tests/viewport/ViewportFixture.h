@@ -1,8 +1,10 @@
 #pragma once
-// The viewport under test: one headless EGL context for the whole program, a fake clock, the
+// The viewport under test: the shared EGL context (a test fails without it), a fake clock, the
 // shared input state fed from a touch list the test sets, and the camera rig as the app builds
 // it (a pivot, and under it the camera node with Camera, Render, Cam and Navigation). Each
 // frame() feeds one frame of touches and mouse state and runs the frame loop once.
+
+#include "../platform/gfx/GlTest.h"
 
 #include "core/Inputs.h"
 #include "core/SculptingServices.h"
@@ -11,7 +13,6 @@
 #include "platform/canvas/UiScreen.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/DrawQueue.h"
-#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Icosphere.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Material.h"
@@ -59,18 +60,18 @@ inline std::shared_ptr<Mesh> makeQuad(float size) {
     return mesh;
 }
 
-class ViewportFixture : public testing::Test {
+class ViewportFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail> {
 protected:
     static constexpr int kScreenWidth = 640, kScreenHeight = 480;
 
     static void SetUpTestSuite() {
         Log::setEchoLevel(LogLevel::Exception);
-        context_ = std::make_unique<EglContext>(EglContext::Api::Desktop, kScreenWidth, kScreenHeight);
+        GlTest::SetUpTestSuite();
     }
-    static void TearDownTestSuite() { context_.reset(); }
 
     void SetUp() override {
-        context_->makeCurrent();
+        GlTest::SetUp();
+        if (!hasGl()) return;
         context_->resizeScreen(kScreenWidth, kScreenHeight);
         FrameLoop::reset(clock_);
         Inputs::resetState();
@@ -83,6 +84,7 @@ protected:
     }
 
     void TearDown() override {
+        if (!hasGl()) return;
         Scene::clear();
         FrameLoop::reset();
         DrawQueue::instance().clear();
@@ -140,7 +142,6 @@ protected:
     // The viewport's last render.
     Image lastRender() const { return render->current_texture->read(); }
 
-    static inline std::unique_ptr<EglContext> context_;
     std::shared_ptr<FakeTimeSource> clock_ = std::make_shared<FakeTimeSource>();
     ShaderLibrary shaders{MORVANE_SOURCE_DIR "/assets"};
     Inputs* inputs = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
-// Pixel tests: one headless EGL context for the whole program, the shaders of assets/, a unit
-// cube, and a camera set-up that renders into a small target read back as an Image.
+// Pixel tests of gfx: the shared EGL context (a test fails without it), the shaders of assets/,
+// a unit cube, and a camera set-up that renders into a small target read back as an Image.
+
+#include "GlTest.h"
 
 #include "platform/base/Log.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/DrawQueue.h"
-#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -52,16 +53,16 @@ inline std::shared_ptr<Mesh> makeCube(float size = 1.0f) {
     return mesh;
 }
 
-class GlFixture : public testing::Test {
+class GlFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail> {
 protected:
     static void SetUpTestSuite() {
         Log::setEchoLevel(LogLevel::Exception);
-        context_ = std::make_unique<EglContext>(EglContext::Api::Desktop, 64, 64);
+        GlTest::SetUpTestSuite();
     }
-    static void TearDownTestSuite() { context_.reset(); }
 
     void SetUp() override {
-        context_->makeCurrent();
+        GlTest::SetUp();
+        if (!hasGl()) return;
         target = std::make_shared<RenderTarget>(64, 48, RenderTarget::Depth::Bits24);
         Node& node = Node::create("camera");
         node.transform().setPosition(Vector3(0.0f, 0.0f, -5.0f));
@@ -71,6 +72,7 @@ protected:
     }
 
     void TearDown() override {
+        if (!hasGl()) return;
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         Scene::clear();
         DrawQueue::instance().clear();
@@ -104,7 +106,6 @@ protected:
         return target->read();
     }
 
-    static inline std::unique_ptr<EglContext> context_;
     ShaderLibrary shaders{MORVANE_SOURCE_DIR "/assets"};
     std::shared_ptr<RenderTarget> target;
     Camera* camera = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/gfx/MatcapImage.h"
 #include "platform/gfx/RenderTargetPool.h"
 #include "platform/gfx/Texture.h"
+#include "platform/gfx/TexturePixels.h"
 #include "platform/store/ImageCodec.h"
 
 namespace morvane {
@@ -114,6 +115,14 @@ TEST_F(TargetTest, TexturedImageComesBackThroughATargetUnchangedAndAsPng) {
     const Image back = result.read();
     EXPECT_EQ(back, original);
     EXPECT_EQ(Image::decode(back.encodePng()), original);
+}
+
+TEST_F(TargetTest, TexturePixelsReadBackUnchangedAndNothingForDepth) {
+    const Image original = pattern(20, 12);
+    std::shared_ptr<Texture> texture = Texture::fromImage(original, FilterMode::Point);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(readTexturePixels(*texture), original);
+    EXPECT_EQ(readTexturePixels(*target->depthTexture()), std::nullopt);
 }
 
 TEST_F(TargetTest, BlitThroughAnInvertingMaterialGives255MinusX) {
