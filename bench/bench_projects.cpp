@@ -1,6 +1,6 @@
 // Project files of 1,000,000 and 4,000,000 vertices, plain and compressed: the time to save
-// (the main thread's record, then the save job) and to load (the load job, then the main
-// thread's rebuild), and the file size.
+// (the main thread's record, then the save job) and to load (the load job, which reads the
+// file and prepares the meshes, then the main thread's rebuild), and the file size.
 // Targets at 1,000,000 vertices: save under 1 s, compressed load under 1 s, and the main
 // thread blocked under 16 ms.
 
@@ -166,10 +166,11 @@ void BM_LoadProject(benchmark::State& state) {
         job->Start();
         job->Join();
         const double readSeconds = worker.elapsedSeconds();
-        if (job->failed) throw std::runtime_error(job->error);
+        if (job->failed || !job->prepared.at(0)) throw std::runtime_error(job->error);
         Stopwatch main;
         ObjectsManager::Objects* built =
-            ProjectObjectBuilder::build(*scene.manager, job->Project.objects.at(0), scene.manager->sculptMat);
+            ProjectObjectBuilder::build(*scene.manager, job->Project.objects.at(0), std::move(*job->prepared.at(0)),
+                                        scene.manager->sculptMat);
         const double buildMs = main.elapsedMilliseconds();
         if (!built) throw std::runtime_error("the object was not rebuilt");
         state.PauseTiming();

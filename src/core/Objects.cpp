@@ -45,6 +45,45 @@ bool checkLength(const std::optional<std::vector<T>>& values, std::size_t vertex
                                 std::to_string(vertexCount) + " vertices");
 }
 
+/// The colours, gloss and metalness fit the mesh; then the defaults fill in the missing ones.
+bool takePaint(const Mesh& mesh, std::optional<std::vector<Color>>& colors, std::optional<std::vector<float>>& gloss,
+               std::optional<std::vector<float>>& metal, ObjectsManager::Object_type type,
+               ObjectsManager::Objects::Prepared& into, std::string* error) {
+    if (mesh.topology() != MeshTopology::Triangles) return setReason(error, "the mesh is not made of triangles");
+    const std::size_t n = mesh.vertexCount();
+    if (!checkTriangles(mesh.indices(), n, error) || !checkLength(colors, n, "the colour array", error) ||
+        !checkLength(gloss, n, "the gloss array", error) || !checkLength(metal, n, "the metalness array", error))
+        return false;
+    into.colors = colors ? std::move(*colors) : std::vector<Color>(n, Color::white);
+    into.glossiness =
+        gloss ? std::move(*gloss) : std::vector<float>(n, type == ObjectsManager::Object_type::vdm_plane ? 0.0f : 0.5f);
+    into.metalness = metal ? std::move(*metal) : std::vector<float>(n, 0.0f);
+    return true;
+}
+
+std::vector<Vector2> packGlossMetal(std::span<const float> glossiness, std::span<const float> metalness) {
+    std::vector<Vector2> pairs(glossiness.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {glossiness[i], metalness[i]};
+    return pairs;
+}
+
+/// The table for triangles that name only vertices below `n`.
+ObjectsManager::Objects::VerticesNeighbors neighborTable(std::span<const std::uint32_t> triangles, std::size_t n) {
+    using Table = ObjectsManager::Objects::VerticesNeighbors;
+    Table table;
+    std::array<int, Table::kColumns> empty;
+    empty.fill(-1);
+    table.indexs.assign(n, empty);
+    table.count.assign(n, 0);
+    for (std::size_t t = 0; t < triangles.size(); t += 3)
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t v = triangles[t + corner];
+            int& filled = table.count[v];
+            if (filled < Table::kColumns) table.indexs[v][std::size_t(filled++)] = int(t);
+        }
+    return table;
+}
+
 }  // namespace
 
 // Construction.
@@ -56,26 +95,42 @@ std::unique_ptr<ObjectsManager::Objects> ObjectsManager::Objects::create(
     if (!go_) return setReason(error, "the object has no node"), nullptr;
     if (!mesh_) return setReason(error, "the object has no mesh"), nullptr;
     if (!mat_) return setReason(error, "the object has no material"), nullptr;
-    if (mesh_->topology() != MeshTopology::Triangles)
-        return setReason(error, "the mesh is not made of triangles"), nullptr;
-    const std::size_t n = mesh_->vertexCount();
-    if (!checkTriangles(mesh_->indices(), n, error) || !checkLength(colors_, n, "the colour array", error) ||
-        !checkLength(gloss, n, "the gloss array", error) || !checkLength(metal, n, "the metalness array", error))
-        return nullptr;
-
-    std::vector<Color> colors = colors_ ? std::move(*colors_) : std::vector<Color>(n, Color::white);
-    std::vector<float> glossiness =
-        gloss ? std::move(*gloss) : std::vector<float>(n, object_Type == Object_type::vdm_plane ? 0.0f : 0.5f);
-    std::vector<float> metalness = metal ? std::move(*metal) : std::vector<float>(n, 0.0f);
+    Prepared paint;
+    if (!takePaint(*mesh_, colors_, gloss, metal, object_Type, paint, error)) return nullptr;
     return std::make_unique<Objects>(Key{}, std::move(go_), std::move(mesh_), std::move(mat_), self_material, scale,
-                                     position, rot, std::move(colors), std::move(glossiness), std::move(metalness),
-                                     object_Type);
+                                     position, rot, std::move(paint), false, object_Type);
+}
+
+std::optional<ObjectsManager::Objects::Prepared> ObjectsManager::Objects::prepare(
+    Mesh& mesh, std::optional<std::vector<Color>> colors_, std::optional<std::vector<float>> gloss,
+    std::optional<std::vector<float>> metal, Object_type object_Type, std::string* error) {
+    Prepared prepared;
+    if (!takePaint(mesh, colors_, gloss, metal, object_Type, prepared, error)) return std::nullopt;
+    mesh.markDynamic();
+    mesh.setColors(prepared.colors);
+    prepared.gloss_metal = packGlossMetal(prepared.glossiness, prepared.metalness);
+    mesh.setUv2(prepared.gloss_metal);
+    mesh.recalculateNormals();
+    prepared.neighbors = neighborTable(mesh.indices(), mesh.vertexCount());
+    std::string reason;
+    prepared.creation = captureArrays(mesh, prepared.glossiness, prepared.metalness, nullptr, nullptr, &reason);
+    if (!prepared.creation) return setReason(error, std::move(reason)), std::nullopt;
+    return prepared;
+}
+
+std::unique_ptr<ObjectsManager::Objects> ObjectsManager::Objects::create(NodeHandle go_, std::shared_ptr<Mesh> mesh_,
+                                                                         std::shared_ptr<Material> mat_,
+                                                                         bool self_material, Vector3 scale,
+                                                                         Vector3 position, Vector3 rot,
+                                                                         Prepared prepared, Object_type object_Type) {
+    if (!go_ || !mesh_ || !mat_ || prepared.neighbors.count.size() != mesh_->vertexCount()) return nullptr;
+    return std::make_unique<Objects>(Key{}, std::move(go_), std::move(mesh_), std::move(mat_), self_material, scale,
+                                     position, rot, std::move(prepared), true, object_Type);
 }
 
 ObjectsManager::Objects::Objects(Key, NodeHandle go_, std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> mat_,
                                  bool self_material_, Vector3 scale_, Vector3 position_, Vector3 rot,
-                                 std::vector<Color> colors_, std::vector<float> gloss, std::vector<float> metal,
-                                 Object_type object_Type)
+                                 Prepared prepared, bool ready, Object_type object_Type)
     : object_type(object_Type),
       node(std::move(go_)),
       scale(scale_),
@@ -84,15 +139,23 @@ ObjectsManager::Objects::Objects(Key, NodeHandle go_, std::shared_ptr<Mesh> mesh
       mesh(std::move(mesh_)),
       material(std::move(mat_)),
       self_material(self_material_),
-      colors(std::move(colors_)),
-      glossiness(std::move(gloss)),
-      metalness(std::move(metal)) {
+      colors(std::move(prepared.colors)),
+      glossiness(std::move(prepared.glossiness)),
+      metalness(std::move(prepared.metalness)) {
     meshRenderer = node->getComponent<MeshRenderer>();
     mesh->markDynamic();
     set_material(MaterialType::matcap);
-    mesh->setColors(colors);
-    update_gloss_metal();
-    update_vertices_neighbors();
+    if (ready) {
+        gloss_metal = std::move(prepared.gloss_metal);
+        material->enableKeyword("texcoord2");
+        vertices_neighbors = std::move(prepared.neighbors);
+        preparedCreation_ = std::move(prepared.creation);
+        map_edges();
+    } else {
+        mesh->setColors(colors);
+        update_gloss_metal();
+        update_vertices_neighbors();
+    }
     RedrawRequest::render();
 }
 
@@ -164,8 +227,7 @@ bool ObjectsManager::Objects::update_gloss_metal() {
         Log::error("gloss and metalness of " + name() + " do not match its " + std::to_string(n) + " vertices");
         return false;
     }
-    gloss_metal.resize(n);
-    for (std::size_t i = 0; i < n; ++i) gloss_metal[i] = {glossiness[i], metalness[i]};
+    gloss_metal = packGlossMetal(glossiness, metalness);
     material->enableKeyword("texcoord2");
     mesh->setUv2(gloss_metal);
     return true;
@@ -204,24 +266,14 @@ void ObjectsManager::Objects::reset_colors() {
 bool ObjectsManager::Objects::update_vertices_neighbors() {
     const std::size_t n = mesh->vertexCount();
     const std::span<const std::uint32_t> triangles = mesh->indices();
-    VerticesNeighbors table;
-    std::array<int, VerticesNeighbors::kColumns> empty;
-    empty.fill(-1);
-    table.indexs.assign(n, empty);
-    table.count.assign(n, 0);
     std::string error;
     const bool valid = mesh->topology() == MeshTopology::Triangles && checkTriangles(triangles, n, &error);
     if (valid) {
-        for (std::size_t t = 0; t < triangles.size(); t += 3)
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                const std::uint32_t v = triangles[t + corner];
-                int& filled = table.count[v];
-                if (filled < VerticesNeighbors::kColumns) table.indexs[v][std::size_t(filled++)] = int(t);
-            }
+        vertices_neighbors = neighborTable(triangles, n);
     } else {
         Log::error("neighbour table of " + name() + " left empty: " + error);
+        vertices_neighbors = neighborTable({}, n);
     }
-    vertices_neighbors = std::move(table);
     map_edges();
     return valid;
 }

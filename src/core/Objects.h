@@ -97,9 +97,28 @@ public:
                                            std::optional<std::vector<float>> metal, Object_type object_Type,
                                            std::string* error = nullptr);
 
+    /// The work creation does on a mesh's arrays, done ahead and off the main thread (a project
+    /// load does it on its reading thread, so that the frame creating a large object stays
+    /// short). Made by prepare for one mesh and handed to ObjectsManager::CreatePreparedObject
+    /// with that mesh.
+    using Prepared = ObjectsManager::PreparedObject;
+    /// Checks `mesh` and the arrays as create does, writes the colours, the gloss and metalness
+    /// pairs and area-weighted normals into the mesh, and builds the neighbour table and the
+    /// creation snapshot's arrays. Touches nothing but its arguments; none (with the reason in
+    /// `error`) when the arrays do not fit.
+    static std::optional<Prepared> prepare(Mesh& mesh, std::optional<std::vector<Color>> colors_,
+                                           std::optional<std::vector<float>> gloss,
+                                           std::optional<std::vector<float>> metal, Object_type object_Type,
+                                           std::string* error = nullptr);
+    /// create for a mesh that `prepared` was made for.
+    static std::unique_ptr<Objects> create(NodeHandle go_, std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> mat_,
+                                           bool self_material, Vector3 scale, Vector3 position, Vector3 rot,
+                                           Prepared prepared, Object_type object_Type);
+
+    /// `ready`: the mesh already holds the colours, gloss and metalness and its normals, and
+    /// `prepared` the neighbour table (a Prepared made by prepare).
     Objects(Key, NodeHandle go_, std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> mat_, bool self_material,
-            Vector3 scale, Vector3 position, Vector3 rot, std::vector<Color> colors_, std::vector<float> gloss,
-            std::vector<float> metal, Object_type object_Type);
+            Vector3 scale, Vector3 position, Vector3 rot, Prepared prepared, bool ready, Object_type object_Type);
     Objects(const Objects&) = delete;
     Objects& operator=(const Objects&) = delete;
     ~Objects();
@@ -233,8 +252,26 @@ public:
     std::string name() const;
 
 private:
+    /// Takes the prepared creation arrays for a first creation step while they still fit.
     std::shared_ptr<meshData> captureSnapshot(int kind, bool vertsOnly, const ChangedVertices* changed,
-                                              std::string* error) const;
+                                              std::string* error);
+    /// A snapshot's arrays, sharing the pages equal to `base`'s; none (with the reason) when
+    /// the mesh or the paint arrays are inconsistent.
+    static std::shared_ptr<meshData> captureArrays(const Mesh& mesh, std::span<const float> glossiness,
+                                                   std::span<const float> metalness, const meshData* base,
+                                                   const ChangedVertices* changed, std::string* error);
+    /// The creation snapshot's arrays made by prepare, taken by the first recording.
+    std::shared_ptr<meshData> preparedCreation_;
+};
+
+struct ObjectsManager::PreparedObject {
+    std::vector<Color> colors;
+    std::vector<float> glossiness;
+    std::vector<float> metalness;
+    std::vector<Vector2> gloss_metal;
+    Objects::VerticesNeighbors neighbors;
+    /// The arrays of the creation undo step.
+    std::shared_ptr<meshData> creation;
 };
 
 }  // namespace morvane

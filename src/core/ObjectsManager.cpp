@@ -5,6 +5,7 @@
 #include "core/MeshOpsServices.h"
 #include "core/Objects.h"
 #include "core/RedrawRequest.h"
+#include "core/SceneLayers.h"
 #include "core/SculptingServices.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Material.h"
@@ -17,11 +18,6 @@
 
 namespace morvane {
 namespace {
-
-constexpr int kLayerCurrent = 10;
-constexpr int kLayerOther = 11;
-constexpr int kLayerWireframeOther = 17;
-constexpr int kLayerWireframeCurrent = 23;
 
 Node* wireframeNode(const ObjectsManager::Objects& record) {
     if (record.object_type != ObjectsManager::Object_type::topology) return nullptr;
@@ -88,11 +84,11 @@ std::vector<ObjectsManager::Object_type_detail> ObjectsManager::defaultTypeDetai
 
 void ObjectsManager::setCurrentObject(Objects* Object, bool /*prepare*/, bool /*scroll*/, bool undoredo) {
     for (const std::unique_ptr<Objects>& record : objects_list) {
-        if (record->node && record->node->layer() == kLayerCurrent) {
-            record->node->setLayer(kLayerOther);
-            if (Node* wireframe = wireframeNode(*record)) wireframe->setLayer(kLayerWireframeOther);
+        if (record->node && record->node->layer() == SceneLayers::kCurrentObject) {
+            record->node->setLayer(SceneLayers::kOtherObjects);
+            if (Node* wireframe = wireframeNode(*record)) wireframe->setLayer(SceneLayers::kOtherWireframes);
         }
-        if (record->mirror_node) record->mirror_node->setLayer(kLayerOther);
+        if (record->mirror_node) record->mirror_node->setLayer(SceneLayers::kOtherObjects);
     }
     if (!Object) {
         currentObject = nullptr;
@@ -105,9 +101,9 @@ void ObjectsManager::setCurrentObject(Objects* Object, bool /*prepare*/, bool /*
     shaderGlobals().setInt("current_object_id", Object->id);
     currentObject_node = Object->node;
     currentObject = Object;
-    if (Object->node) Object->node->setLayer(kLayerCurrent);
-    if (Object->mirror_node) Object->mirror_node->setLayer(kLayerCurrent);
-    if (Node* wireframe = wireframeNode(*Object)) wireframe->setLayer(kLayerWireframeCurrent);
+    if (Object->node) Object->node->setLayer(SceneLayers::kCurrentObject);
+    if (Object->mirror_node) Object->mirror_node->setLayer(SceneLayers::kCurrentObject);
+    if (Node* wireframe = wireframeNode(*Object)) wireframe->setLayer(SceneLayers::kCurrentWireframe);
 
     update_menu();
     callHook(hooks.gizmosSetGismos);
@@ -157,7 +153,7 @@ ObjectsManager::Objects& ObjectsManager::registerNewObject(std::unique_ptr<Objec
     Objects& added = *record;
     added.generate_id(objects_list);
     if (added.node) {
-        added.node->setLayer(kLayerOther);
+        added.node->setLayer(SceneLayers::kOtherObjects);
         added.active = added.node->activeInHierarchy();
     }
     objects_list.push_back(std::move(record));

@@ -66,6 +66,8 @@ public:
     class Objects;
     /// One undo snapshot of a record; also reachable as ObjectsManager::Objects::meshData.
     struct meshData;
+    /// A record's arrays worked out ahead; also reachable as ObjectsManager::Objects::Prepared.
+    struct PreparedObject;
     struct GlobalMeshData;
     using ObjectList = std::vector<std::unique_ptr<Objects>>;
     using OnObjectsUpdated = Event<const ObjectList&>;
@@ -240,6 +242,11 @@ public:
                              std::string_view custom_name = {}, bool self_material = false,
                              std::optional<std::vector<float>> glossiness = std::nullopt,
                              std::optional<std::vector<float>> metalness = std::nullopt);
+    /// CreateNewObject (index -1, not selected, no own material) for a node whose mesh the
+    /// arrays were prepared for (Objects::prepare): nothing is worked out again from the mesh.
+    /// None when the node has no mesh and material or the arrays do not fit its mesh.
+    Objects* CreatePreparedObject(Node& obj, PreparedObject prepared, Object_type object_Type,
+                                  std::string_view custom_name);
     // Object creation's last steps: id, render layer, list entry, creation undo step, list row,
     // selection and the objects-updated event. Returns the record, now owned by the list.
     Objects& registerNewObject(std::unique_ptr<Objects> record, bool set_as_selected);
@@ -325,6 +332,10 @@ protected:
 
 private:
     friend class Objects;
+    /// CreateNewObject's steps once the record is made: name, holder, pose, wireframe child,
+    /// pivot marker, shader and matcap, then registerNewObject.
+    Objects& adoptRecord(Node& node, std::unique_ptr<Objects> record, std::string_view custom_name,
+                         bool set_as_selected);
     void undoStep();
     void redoStep();
     void undoRedoTail();

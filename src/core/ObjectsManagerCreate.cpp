@@ -6,6 +6,7 @@
 #include "core/CallHook.h"
 #include "core/GeneratorsServices.h"
 #include "core/Objects.h"
+#include "core/SceneLayers.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -18,8 +19,6 @@
 namespace morvane {
 namespace {
 
-/// Layer of the wireframe child of an object that is not current.
-constexpr int kWireframeLayer = 17;
 /// Index of the custom mesh; the built-in shapes come before it, stored meshes after it.
 constexpr int kCustomMeshIndex = 6;
 constexpr float kPlaneSize = 8.0f;
@@ -81,6 +80,16 @@ Node* buildIndexedNode(const ObjectsManager& manager, int index, const Mesh* cus
     return node;
 }
 
+/// The node's renderer when it has a mesh and a material to build a record on.
+MeshRenderer* usableRenderer(Node& node) {
+    MeshRenderer* renderer = node.getComponent<MeshRenderer>();
+    return renderer && renderer->mesh() && renderer->material() ? renderer : nullptr;
+}
+
+std::string noRenderer(const Node& node) {
+    return "the node " + node.name() + " has no mesh renderer with a mesh and a material";
+}
+
 }  // namespace
 
 ObjectsManager::Objects* ObjectsManager::CreateNewObject(int index, Node* obj, bool /*currentMat*/,
@@ -99,9 +108,8 @@ ObjectsManager::Objects* ObjectsManager::CreateNewObject(int index, Node* obj, b
         return nullptr;
     };
 
-    MeshRenderer* renderer = node->getComponent<MeshRenderer>();
-    if (!renderer || !renderer->mesh() || !renderer->material())
-        return giveUp("the node " + node->name() + " has no mesh renderer with a mesh and a material");
+    MeshRenderer* renderer = usableRenderer(*node);
+    if (!renderer) return giveUp(noRenderer(*node));
     // The record checks the mesh and the arrays before anything changes; the pose it is built
     // with is taken again below, once the node sits under the holder.
     std::string error;
@@ -110,17 +118,34 @@ ObjectsManager::Objects* ObjectsManager::CreateNewObject(int index, Node* obj, b
         node->transform().position(), node->transform().eulerAngles(), std::move(colors_), std::move(glossiness),
         std::move(metalness), object_Type, &error);
     if (!record) return giveUp(error);
+    record->mesh->recalculateNormals();
+    return &adoptRecord(*node, std::move(record), custom_name, set_as_selected);
+}
 
+ObjectsManager::Objects* ObjectsManager::CreatePreparedObject(Node& obj, Objects::Prepared prepared,
+                                                              Object_type object_Type, std::string_view custom_name) {
+    MeshRenderer* renderer = usableRenderer(obj);
+    if (!renderer) return refuse(noRenderer(obj)), nullptr;
+    std::unique_ptr<Objects> record = Objects::create(
+        &obj, renderer->mesh(), renderer->material(), false, obj.transform().localScale(), obj.transform().position(),
+        obj.transform().eulerAngles(), std::move(prepared), object_Type);
+    if (!record) return refuse("the prepared arrays do not fit the mesh of " + obj.name()), nullptr;
+    return &adoptRecord(obj, std::move(record), custom_name, false);
+}
+
+ObjectsManager::Objects& ObjectsManager::adoptRecord(Node& adopted, std::unique_ptr<Objects> record,
+                                                     std::string_view custom_name, bool set_as_selected) {
+    Node* const node = &adopted;
+    const Object_type object_Type = record->object_type;
     if (!custom_name.empty()) node->setName(std::string(custom_name));
     if (ObjectsHolder) node->setParent(ObjectsHolder.get(), false);
-    record->mesh->recalculateNormals();
     record->position = node->transform().position();
     record->scale = node->transform().localScale();
     record->rotation = node->transform().eulerAngles();
 
     if (object_Type == Object_type::topology) {
         Node& wireframe = Node::create("wireframe", node);
-        wireframe.setLayer(kWireframeLayer);
+        wireframe.setLayer(SceneLayers::kOtherWireframes);
         wireframe.transform().setLocalScale(Vector3::one);
         MeshRenderer& wireframeRenderer =
             wireframe.addComponent<MeshRenderer>(std::make_shared<Mesh>("wireframe"), material_wireframe);
@@ -140,7 +165,7 @@ ObjectsManager::Objects* ObjectsManager::CreateNewObject(int index, Node* obj, b
             if (std::shared_ptr<Texture> matcap = hooks.matcapTexture(record->matcap_index))
                 record->material->setTexture("_MatCap", std::move(matcap));
     }
-    return &registerNewObject(std::move(record), set_as_selected);
+    return registerNewObject(std::move(record), set_as_selected);
 }
 
 }  // namespace morvane

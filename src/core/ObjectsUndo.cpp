@@ -13,6 +13,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -55,9 +56,32 @@ bool sameValues(std::span<const T> current, const PagedArray<T>& snapshot) {
 
 std::shared_ptr<ObjectsManager::meshData> ObjectsManager::Objects::captureSnapshot(int kind, bool vertsOnly,
                                                                                   const ChangedVertices* changed,
-                                                                                  std::string* error) const {
-    const std::size_t n = mesh->vertexCount();
-    if (mesh->topology() != MeshTopology::Triangles) {
+                                                                                  std::string* error) {
+    const bool hasBase = dataTrackIndex >= 0 && dataTrackIndex < int(dataTrack.size()) &&
+                         !dataTrack[std::size_t(dataTrackIndex)]->released;
+    const meshData* base = hasBase ? dataTrack[std::size_t(dataTrackIndex)].get() : nullptr;
+    std::shared_ptr<meshData> prepared = std::exchange(preparedCreation_, nullptr);
+    const bool preparedFits = prepared && kind == 2 && !base && prepared->verts.size() == mesh->vertexCount() &&
+                              prepared->tris.size() == mesh->indices().size();
+    std::shared_ptr<meshData> snapshot =
+        preparedFits ? std::move(prepared) : captureArrays(*mesh, glossiness, metalness, base, changed, error);
+    if (!snapshot) return nullptr;
+    snapshot->Object = this;
+    snapshot->delete_ = deleted;
+    snapshot->meshDataOrTransform = kind;
+    snapshot->vertsOnly = vertsOnly;
+    snapshot->scale = scale;
+    snapshot->position = position;
+    snapshot->rotation = rotation;
+    snapshot->subdivisions = subdivisions;
+    return snapshot;
+}
+
+std::shared_ptr<ObjectsManager::meshData> ObjectsManager::Objects::captureArrays(
+    const Mesh& mesh, std::span<const float> glossiness, std::span<const float> metalness, const meshData* base,
+    const ChangedVertices* changed, std::string* error) {
+    const std::size_t n = mesh.vertexCount();
+    if (mesh.topology() != MeshTopology::Triangles) {
         *error = "the mesh is not made of triangles";
         return nullptr;
     }
@@ -65,40 +89,29 @@ std::shared_ptr<ObjectsManager::meshData> ObjectsManager::Objects::captureSnapsh
         *error = "gloss and metalness do not match the " + std::to_string(n) + " vertices";
         return nullptr;
     }
-    const bool hasBase = dataTrackIndex >= 0 && dataTrackIndex < int(dataTrack.size()) &&
-                         !dataTrack[std::size_t(dataTrackIndex)]->released;
-    const meshData* base = hasBase ? dataTrack[std::size_t(dataTrackIndex)].get() : nullptr;
     const bool sameVertexCount = base && base->verts.size() == n;
     // The hint holds only against a base of the same shape; otherwise everything is compared.
-    const bool hinted = changed && sameVertexCount && base->tris.size() == mesh->indices().size() &&
-                        base->uvs.size() == mesh->uv().size() && base->colors.size() == mesh->colors().size();
+    const bool hinted = changed && sameVertexCount && base->tris.size() == mesh.indices().size() &&
+                        base->uvs.size() == mesh.uv().size() && base->colors.size() == mesh.colors().size();
     const ChangedVertices* hint = hinted ? changed : nullptr;
 
     auto snapshot = std::make_shared<meshData>();
-    snapshot->Object = const_cast<Objects*>(this);
-    snapshot->delete_ = deleted;
-    snapshot->meshDataOrTransform = kind;
-    snapshot->vertsOnly = vertsOnly;
-    snapshot->verts = PagedArray<Vector3>::capture(mesh->vertices(), base ? &base->verts : nullptr, hint);
-    snapshot->colors = PagedArray<Color>::capture(mesh->colors(), base ? &base->colors : nullptr, hint);
+    snapshot->verts = PagedArray<Vector3>::capture(mesh.vertices(), base ? &base->verts : nullptr, hint);
+    snapshot->colors = PagedArray<Color>::capture(mesh.colors(), base ? &base->colors : nullptr, hint);
     snapshot->glossiness_ = PagedArray<float>::capture(glossiness, base ? &base->glossiness_ : nullptr, hint);
     snapshot->metalness_ = PagedArray<float>::capture(metalness, base ? &base->metalness_ : nullptr, hint);
     if (hinted) {
         snapshot->tris = base->tris;
         snapshot->uvs = base->uvs;
     } else {
-        snapshot->tris = PagedArray<std::uint32_t>::capture(mesh->indices(), base ? &base->tris : nullptr);
-        snapshot->uvs = PagedArray<Vector2>::capture(mesh->uv(), base ? &base->uvs : nullptr);
+        snapshot->tris = PagedArray<std::uint32_t>::capture(mesh.indices(), base ? &base->tris : nullptr);
+        snapshot->uvs = PagedArray<Vector2>::capture(mesh.uv(), base ? &base->uvs : nullptr);
         // Pages shared with a base of the same vertex count were checked when it was recorded.
         if (!trianglesValid(snapshot->tris, n, sameVertexCount ? &base->tris : nullptr)) {
             *error = "a triangle names a vertex the mesh does not have";
             return nullptr;
         }
     }
-    snapshot->scale = scale;
-    snapshot->position = position;
-    snapshot->rotation = rotation;
-    snapshot->subdivisions = subdivisions;
     return snapshot;
 }
 

@@ -133,7 +133,7 @@ Task LoadProject::loadCore(std::string path, bool import) {
         co_await nextFrame();
     }
     const std::string projectName = job->Project.info.name;
-    rebuild(job->Project, import);
+    rebuild(*job, import);
     job.reset();  // the file's arrays are not held twice
 
     if (import) {
@@ -150,17 +150,19 @@ Task LoadProject::loadCore(std::string path, bool import) {
     OnLoadEnd.invoke(true);
 }
 
-void LoadProject::rebuild(const ProjectRecord& project, bool import) {
+void LoadProject::rebuild(LoadProject_job& job, bool import) {
+    const ProjectRecord& project = job.Project;
     ObjectsManager& manager = *ObjectsManager::dis;
     const std::shared_ptr<Material> material = sculptMat ? sculptMat : manager.sculptMat;
     ObjectsManager::Objects* remembered = manager.currentObject;
     ObjectsManager::dontNotifyOthers = true;
     bool first = true;
-    for (const ProjectObject& entry : project.objects) {
-        if (!ProjectObjectBuilder::rebuilds(entry)) continue;
+    for (std::size_t i = 0; i < job.prepared.size(); ++i) {
+        std::optional<ProjectObjectBuilder::Prepared>& prepared = job.prepared[i];
+        if (!prepared) continue;
         // The whole import is one undo step: the first creation opens it.
         if (import && !first) manager.add_data_to_current_stack_ = true;
-        if (ProjectObjectBuilder::build(manager, entry, material)) first = false;
+        if (ProjectObjectBuilder::build(manager, project.objects[i], std::move(*prepared), material)) first = false;
     }
     ObjectsManager::dontNotifyOthers = false;
 

@@ -17,6 +17,7 @@
 
 namespace morvane {
 
+class LoadProject_job;
 class Material;
 class myToggle;
 
@@ -64,7 +65,7 @@ protected:
 private:
     Task loadCore(std::string path, bool import);
     /// Creates the file's objects; the first one created opens the undo step the rest join.
-    void rebuild(const ProjectRecord& project, bool import);
+    void rebuild(LoadProject_job& job, bool import);
     void restoreCamera(const ProjectInfo& info);
     /// The load running reopens the last project at start.
     bool reopening_ = false;

@@ -19,6 +19,14 @@ void LoadProject_job::ThreadFunction(std::stop_token stop) {
         return;
     }
     Project = std::move(*result.project);
+    prepared.resize(Project.objects.size());
+    for (std::size_t i = 0; i < Project.objects.size() && !stop.stop_requested(); ++i) {
+        ProjectObject& entry = Project.objects[i];
+        if (!ProjectObjectBuilder::rebuilds(entry)) continue;
+        std::string reason;
+        prepared[i] = ProjectObjectBuilder::prepare(entry, &reason);
+        if (!prepared[i]) Log::error("project object \"" + entry.name + "\" skipped: " + reason);
+    }
     Log::info("loaded in " + std::to_string(std::int64_t(stopwatch.elapsedMilliseconds())) + " ms");
 }
 

@@ -14,6 +14,7 @@
 #include "projects/ProjectsServices.h"
 
 #include <cmath>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -91,9 +92,28 @@ bool ProjectObjectBuilder::validId(std::int32_t id) {
     return true;
 }
 
-Objects* ProjectObjectBuilder::build(ObjectsManager& manager, const ProjectObject& entry,
+std::optional<ProjectObjectBuilder::Prepared> ProjectObjectBuilder::prepare(ProjectObject& entry,
+                                                                            std::string* error) {
+    auto mesh = std::make_shared<Mesh>();
+    meshExtension::setIndex(*mesh);
+    mesh->setVertices(entry.vertices);
+    mesh->setTriangles(entry.triangles);
+    const auto taken = [](auto& values) {
+        using Vector = std::decay_t<decltype(values)>;
+        return values.empty() ? std::optional<Vector>() : std::optional<Vector>(std::exchange(values, {}));
+    };
+    std::optional<Objects::Prepared> arrays =
+        Objects::prepare(*mesh, taken(entry.colors), taken(entry.glossiness), taken(entry.metalness),
+                         entry.type == int(Type::light) ? Type::light : Type::topology, error);
+    entry.vertices = {};
+    entry.triangles = {};
+    if (!arrays) return std::nullopt;
+    return Prepared{std::move(mesh), std::move(*arrays)};
+}
+
+Objects* ProjectObjectBuilder::build(ObjectsManager& manager, const ProjectObject& entry, Prepared prepared,
                                      const std::shared_ptr<Material>& sculptMat) {
-    if (!rebuilds(entry) || !sculptMat) return nullptr;
+    if (!rebuilds(entry) || !sculptMat || !prepared.mesh) return nullptr;
     const bool light = entry.type == int(Type::light);
     Node* node = light ? lightNode(sculptMat) : &Node::create(entry.name);
     if (!node) {
@@ -106,11 +126,7 @@ Objects* ProjectObjectBuilder::build(ObjectsManager& manager, const ProjectObjec
     node->transform().setLocalScale(entry.scale);
     node->transform().setRotation(unitRotation(entry.rotation));
 
-    auto mesh = std::make_shared<Mesh>();
-    meshExtension::setIndex(*mesh);
-    mesh->setVertices(entry.vertices);
-    mesh->setColors(entry.colors);
-    mesh->setTriangles(entry.triangles);
+    const std::shared_ptr<Mesh>& mesh = prepared.mesh;
     if (auto* renderer = node->getComponent<MeshRenderer>()) {
         renderer->setMesh(mesh);
         if (!light) renderer->setMaterial(std::make_shared<Material>(*sculptMat));
@@ -118,13 +134,8 @@ Objects* ProjectObjectBuilder::build(ObjectsManager& manager, const ProjectObjec
         node->addComponent<MeshRenderer>(mesh, std::make_shared<Material>(*sculptMat));
     }
 
-    const auto optionalArray = [](const auto& values) {
-        using Vector = std::decay_t<decltype(values)>;
-        return values.empty() ? std::optional<Vector>() : std::optional<Vector>(values);
-    };
-    Objects* record = manager.CreateNewObject(-1, node, false, nullptr, light ? Type::light : Type::topology,
-                                              optionalArray(entry.colors), false, entry.name, false,
-                                              optionalArray(entry.glossiness), optionalArray(entry.metalness));
+    Objects* record = manager.CreatePreparedObject(*node, std::move(prepared.arrays),
+                                                   light ? Type::light : Type::topology, entry.name);
     if (!record) {
         node->destroy();
         return nullptr;

@@ -151,22 +151,30 @@ void Sculpter::setCurrentObject() {
     if (normals.size() != vertices.size()) normals.assign(vertices.size(), Vector3::zero);
     nears = &current->vertices_neighbors;
     oldVerts.assign(vertices.size(), Vector3::zero);
-    std::string error;
-    run_.index = SculptIndex::build(vertices, triangles, &error);
-    if (!run_.index) Log::error("The brush cannot work on this mesh: " + error);
+    run_.index.reset();
     normalsFresh_ = false;
-    if (run_.index) {
-        // Normally the stored normals are the area-weighted ones already; then no pass needs to
-        // recalculate them all.
-        std::vector<Vector3> fresh(vertices.size()), faces;
-        computeAreaWeightedNormals(vertices, triangles, run_.index->adjacency(), faces, fresh);
-        normalsFresh_ = std::memcmp(fresh.data(), normals.data(), fresh.size() * sizeof(Vector3)) == 0;
-    }
     run_.changes.clear();
     run_.list.clear();
     run_.mark.assign(vertices.size(), 0);
     initialize_arrays();
     if (Manager::instance) Manager::instance->updateInfo();
+}
+
+bool Sculpter::buildIndex() {
+    std::string error;
+    run_.index = SculptIndex::build(vertices, triangles, &error);
+    normalsFresh_ = false;
+    if (!run_.index) {
+        Log::error("The brush cannot work on this mesh: " + error);
+        return false;
+    }
+    // Normally the stored normals are the area-weighted ones already; then no pass needs to
+    // recalculate them all.
+    std::vector<Vector3> fresh(vertices.size()), faces;
+    computeAreaWeightedNormals(vertices, triangles, run_.index->adjacency(), faces, fresh);
+    normalsFresh_ = fresh.size() == normals.size() &&
+                    std::memcmp(fresh.data(), normals.data(), fresh.size() * sizeof(Vector3)) == 0;
+    return true;
 }
 
 void Sculpter::initialize_arrays() {

@@ -222,9 +222,13 @@ public:
     FrameTimes frameTimes;
 
     // ---- Operations.
-    /// Reloads the working arrays and the index from the current object; nothing without a
-    /// current object node.
+    /// Reloads the working arrays from the current object and drops the index; nothing without
+    /// a current object node.
     void setCurrentObject();
+    /// Builds the index over the working arrays, at the first stroke after setCurrentObject:
+    /// on a large mesh it takes long, and selecting or loading an object must not wait for it.
+    /// False (logged) when the arrays cannot be indexed.
+    bool buildIndex();
     /// One list per copy: 2, or the radial count with radial symmetry on.
     void initialize_arrays();
     void clear_arrays();

@@ -139,7 +139,7 @@ void Sculpter::capture() {
         return;
     }
     if (!run_.index) setCurrentObject();
-    if (!run_.index) return;
+    if (!run_.index && !buildIndex()) return;
     const bool N = !isOn(toggle_accumulate) && T->support_no_accumulate;
     const bool fromStart = line_brush || N;
     if (fromStart && !Sculpting) {
