@@ -4,11 +4,7 @@
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
-#include "generators/PrimsBaseMesh.h"
-#include "generators/PrimsCube.h"
-#include "generators/PrimsIcoSphere.h"
-#include "generators/PrimsPlane.h"
-#include "generators/PrimsTorus.h"
+#include "generators/ShapeBuilders.h"
 #include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/MatcapImage.h"
@@ -36,12 +32,7 @@ std::vector<GeneratorsServices::prim> builtInPrimitives() {
 void registerBuilders(std::span<const GeneratorsServices::prim> prims) {
     GeneratorsServices& generators = GeneratorsServices::instance();
     generators.prims = [prims] { return prims; };
-    generators.icoSphere = &Prims::IcoSphere::Create;
-    generators.plane = &Prims::Plane::Create;
-    generators.cube = &Prims::Cube::Create;
-    generators.torus = &Prims::Torus::Create;
-    generators.baseMesh = &Prims::baseMesh::Create;
-    generators.planeMesh = &Prims::Plane::CreateMesh;
+    registerShapeBuilders(generators);
 }
 
 std::shared_ptr<Material> material(ShaderLibrary& shaders, const char* shader, const char* name) {

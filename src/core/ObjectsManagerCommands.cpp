@@ -5,6 +5,7 @@
 #include "core/ObjectsManager.h"
 
 #include "core/CallHook.h"
+#include "core/LightSettings.h"
 #include "core/MeshOpsServices.h"
 #include "core/NativeNative.h"
 #include "core/Objects.h"
@@ -65,16 +66,6 @@ std::shared_ptr<Mesh> copyMeshArrays(const Mesh& source) {
     mesh->setTriangles(source.indices());
     mesh->markDynamic();
     return mesh;
-}
-
-void copyLightSettings(const Objects& from, Objects& to) {
-    to.light_type = from.light_type;
-    to.light_color = from.light_color;
-    to.light_range = from.light_range;
-    to.light_intencity = from.light_intencity;
-    to.light_spot_angle = from.light_spot_angle;
-    to.light_shadows_type = from.light_shadows_type;
-    to.light_shadow_strenght = from.light_shadow_strenght;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/AssetsLoader.h"
 #include "core/InitMenus.h"
+#include "core/InstanceMethods.h"
 #include "core/Loader.h"
 #include "core/Main.h"
 #include "core/Manager.h"
@@ -53,21 +54,6 @@ void spriteSequence(SpriteAnimator& animator, const Json& j, PanelContext& ctx) 
             animator.sprites.push_back(*sprite);
 }
 
-/// "Owner.method" calling `method` of the single instance, when there is one.
-template <class Owner>
-void command(MethodRegistry& methods, const std::string& name, Owner*& instance, void (Owner::*method)()) {
-    methods.add(name, [&instance, method] {
-        if (instance) (instance->*method)();
-    });
-}
-
-template <class Owner, class Arg>
-void command(MethodRegistry& methods, const std::string& name, Owner*& instance, void (Owner::*method)(Arg)) {
-    methods.add<Arg>(name, std::function<void(Arg)>([&instance, method](Arg a) {
-        if (instance) (instance->*method)(a);
-    }));
-}
-
 }  // namespace
 
 void registerShellComponents(ComponentRegistry& registry) {
@@ -107,11 +93,13 @@ void registerShellComponents(ComponentRegistry& registry) {
     nodeListField(menus, "tabbed_menus_tab", &InitMenus::tabbed_menus_tab);
 
     auto manager = registry.add<Manager>("Manager");
-    handleField(manager, "scene_info", &Manager::scene_info);
-    handleField(manager, "quickGuide", &Manager::quickGuide);
-    handleField(manager, "sculpttoolsMenu", &Manager::sculpttoolsMenu);
-    handleField(manager, "UI", &Manager::UI);
-    handleField(manager, "about", &Manager::about);
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, NodeHandle Manager::*>>{
+             {"scene_info", &Manager::scene_info},
+             {"quickGuide", &Manager::quickGuide},
+             {"sculpttoolsMenu", &Manager::sculpttoolsMenu},
+             {"UI", &Manager::UI},
+             {"about", &Manager::about}})
+        handleField(manager, name, member);
     valueField(manager, "is_beta", &Manager::is_beta);
 }
 
@@ -137,18 +125,19 @@ void registerShellMethods(MethodRegistry& methods) {
              {"facebookGroup", &Manager::facebookGroup},
              {"Reddit", &Manager::Reddit},
              {"toast", &Manager::toast}})
-        command(methods, std::string("Manager.") + name, shell, method);
-    command(methods, "Manager.show_scene_info", shell, &Manager::show_scene_info);
-    command(methods, "Manager.showGuideNow", shell, &Manager::showGuideNow);
-    command(methods, "Manager.ShowsculpttoolsMenu", shell, &Manager::ShowsculpttoolsMenu);
-    command(methods, "Manager.sendFeedback", shell, &Manager::sendFeedback);
+        addInstanceMethod(methods, std::string("Manager.") + name, shell, method);
+    addInstanceMethod(methods, "Manager.show_scene_info", shell, &Manager::show_scene_info);
+    addInstanceMethod(methods, "Manager.showGuideNow", shell, &Manager::showGuideNow);
+    addInstanceMethod(methods, "Manager.ShowsculpttoolsMenu", shell, &Manager::ShowsculpttoolsMenu);
+    addInstanceMethod(methods, "Manager.sendFeedback", shell, &Manager::sendFeedback);
 
-    command(methods, "Mode.setMode_2", Mode::dis, &Mode::setMode_2);
+    addInstanceMethod(methods, "Mode.setMode_2", Mode::dis, &Mode::setMode_2);
     methods.add("Preferences.apply_undo_limit", [] {
         if (Preferences::instance) Preferences::instance->apply_undo_limit();
     });
-    command(methods, "NativeNative.copy_files_from_internal", NativeNative::instance, &NativeNative::copy_files_from_internal);
-    command(methods, "NativeNative.open_morvane_folder", NativeNative::instance, &NativeNative::open_morvane_folder);
+    NativeNative*& native = NativeNative::instance;
+    addInstanceMethod(methods, "NativeNative.copy_files_from_internal", native, &NativeNative::copy_files_from_internal);
+    addInstanceMethod(methods, "NativeNative.open_morvane_folder", native, &NativeNative::open_morvane_folder);
 }
 
 }  // namespace morvane

@@ -8,38 +8,20 @@
 // can say what went wrong in its own words. `success` is set as the very last step, after the
 // whole result is built. An exception still ends the run Failed (see ThreadedJob).
 
-#include "core/ThreadedJob.h"
+#include "core/MeshArraysJob.h"
 #include "kernel/DMesh3.h"
 #include "kernel/KernelResult.h"
-#include "platform/base/Color.h"
-#include "platform/base/Vector2.h"
-#include "platform/base/Vector3.h"
 
-#include <cstdint>
 #include <stop_token>
 #include <string>
-#include <vector>
 
 namespace morvane {
 
-class MeshJob : public ThreadedJob {
+class MeshJob : public MeshArraysJob {
 public:
-    // Inputs, one entry per vertex (three indices per triangle).
-    std::vector<Vector3> verts;
-    std::vector<Vector3> norms;
-    std::vector<std::uint32_t> tris;
-    /// Alpha is the mask.
-    std::vector<Color> cols;
-    /// (gloss, metalness).
-    std::vector<Vector2> uvs2;
-
-    // Results. Colours carry alpha 1 (white where the kernel mesh has none); uvs2_res is filled
-    // only by jobs that carry gloss and metalness. Normals are left to the render mesh.
-    std::vector<Vector3> verts_res;
-    std::vector<std::uint32_t> tris_res;
-    std::vector<Color> cols_res;
-    std::vector<Vector2> uvs2_res;
-
+    // Results: colours carry alpha 1 (white where the kernel mesh has none); uvs2_res is filled
+    // only by jobs that carry gloss and metalness. Normals are left to the render mesh. A refusal
+    // leaves `success` false with the kernel's reason in `failure`.
     bool success = false;
     std::string failure;
 

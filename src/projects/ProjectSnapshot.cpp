@@ -1,5 +1,6 @@
 #include "projects/ProjectSnapshot.h"
 
+#include "core/LightSettings.h"
 #include "core/Objects.h"
 #include "core/meshData.h"
 #include "platform/gfx/Mesh.h"
@@ -53,15 +54,7 @@ ProjectObject entry(const Objects& object) {
     o.matcap_tint = object.matcap_tint;
     o.matcap_rotation = object.matcap_rotation;
     o.mirrorAxes = object.mirrorAxes;
-    if (object.object_type == ObjectsManager::Object_type::light) {
-        o.light_type = object.light_type;
-        o.light_color = object.light_color;
-        o.light_intencity = object.light_intencity;
-        o.light_range = object.light_range;
-        o.light_shadow_strenght = object.light_shadow_strenght;
-        o.light_shadows_type = object.light_shadows_type;
-        o.light_spot_angle = object.light_spot_angle;
-    }
+    if (object.object_type == ObjectsManager::Object_type::light) copyLightSettings(object, o);
     return o;
 }
 

@@ -3,6 +3,8 @@
 #include "projects/JsonTextOut.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace morvane {
@@ -10,86 +12,77 @@ namespace {
 
 using J = JsonTextOut;
 
+// Writes the `"key":value` pairs of one JSON object, a comma before each but the first.
+class Fields {
+public:
+    explicit Fields(std::string& out, bool first = true) : out_(out), first_(first) {}
+
+    template <class T>
+    Fields& operator()(std::string_view key, const T& value) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        J::appendKey(out_, key);
+        if constexpr (std::is_same_v<T, bool>) J::appendBool(out_, value);
+        else if constexpr (std::is_integral_v<T>) J::appendInt(out_, value);
+        else if constexpr (std::is_floating_point_v<T>) J::appendFloat(out_, value);
+        else if constexpr (std::is_same_v<T, Vector3>) J::appendVector3(out_, value);
+        else if constexpr (std::is_same_v<T, Quaternion>) J::appendQuaternion(out_, value);
+        else if constexpr (std::is_same_v<T, Color>) J::appendColor(out_, value);
+        else J::appendString(out_, value);
+        return *this;
+    }
+
+private:
+    std::string& out_;
+    bool first_;
+};
+
 void appendAppAndInfo(std::string& out, const ProjectRecord& record) {
     out.append("{\"app\":{");
-    J::appendKey(out, "app_version");
-    J::appendString(out, record.app.app_version);
-    out += ',';
-    J::appendKey(out, "app_version_code");
-    J::appendInt(out, record.app.app_version_code);
+    Fields app(out);
+    app("app_version", record.app.app_version);
+    app("app_version_code", record.app.app_version_code);
     out.append("},\"info\":{");
     const ProjectInfo& info = record.info;
-    J::appendKey(out, "name");
-    J::appendString(out, info.name);
-    out += ',';
-    J::appendKey(out, "selected_object_id");
-    J::appendInt(out, info.selected_object_id);
-    out += ',';
-    J::appendKey(out, "camera_position");
-    J::appendVector3(out, info.camera_position);
-    out += ',';
-    J::appendKey(out, "camera_rotation");
-    J::appendQuaternion(out, info.camera_rotation);
-    out += ',';
-    J::appendKey(out, "camera_zoom");
-    J::appendFloat(out, info.camera_zoom);
+    Fields fields(out);
+    fields("name", info.name);
+    fields("selected_object_id", info.selected_object_id);
+    fields("camera_position", info.camera_position);
+    fields("camera_rotation", info.camera_rotation);
+    fields("camera_zoom", info.camera_zoom);
     out.append("},\"objects\":[");
 }
 
+// Ends with the comma before the object's arrays.
 void appendObjectHead(std::string& out, const ProjectObject& o) {
     out += '{';
-    J::appendKey(out, "id");
-    J::appendInt(out, o.id);
-    out += ',';
-    J::appendKey(out, "type");
-    J::appendInt(out, o.type);
-    out += ',';
-    J::appendKey(out, "name");
-    J::appendString(out, o.name);
-    out += ',';
-    J::appendKey(out, "active");
-    J::appendBool(out, o.active);
-    out += ',';
-    J::appendKey(out, "position");
-    J::appendVector3(out, o.position);
-    out += ',';
-    J::appendKey(out, "scale");
-    J::appendVector3(out, o.scale);
-    out += ',';
-    J::appendKey(out, "rotation");
-    J::appendQuaternion(out, o.rotation);
+    Fields fields(out);
+    fields("id", o.id);
+    fields("type", o.type);
+    fields("name", o.name);
+    fields("active", o.active);
+    fields("position", o.position);
+    fields("scale", o.scale);
+    fields("rotation", o.rotation);
     out += ',';
 }
 
+// Follows the object's arrays.
 void appendObjectTail(std::string& out, const ProjectObject& o) {
-    const auto intField = [&](std::string_view key, std::int64_t value) {
-        out += ',';
-        J::appendKey(out, key);
-        J::appendInt(out, value);
-    };
-    const auto floatField = [&](std::string_view key, float value) {
-        out += ',';
-        J::appendKey(out, key);
-        J::appendFloat(out, value);
-    };
-    const auto colorField = [&](std::string_view key, const Color& value) {
-        out += ',';
-        J::appendKey(out, key);
-        J::appendColor(out, value);
-    };
-    intField("materialType", o.materialType);
-    intField("material", o.material);
-    intField("matcap_index", o.matcap_index);
-    colorField("matcap_tint", o.matcap_tint);
-    floatField("matcap_rotation", o.matcap_rotation);
-    intField("mirrorAxes", o.mirrorAxes);
-    intField("light_type", o.light_type);
-    colorField("light_color", o.light_color);
-    floatField("light_intencity", o.light_intencity);
-    floatField("light_range", o.light_range);
-    floatField("light_shadow_strenght", o.light_shadow_strenght);
-    intField("light_shadows_type", o.light_shadows_type);
-    floatField("light_spot_angle", o.light_spot_angle);
+    Fields fields(out, false);
+    fields("materialType", o.materialType);
+    fields("material", o.material);
+    fields("matcap_index", o.matcap_index);
+    fields("matcap_tint", o.matcap_tint);
+    fields("matcap_rotation", o.matcap_rotation);
+    fields("mirrorAxes", o.mirrorAxes);
+    fields("light_type", o.light_type);
+    fields("light_color", o.light_color);
+    fields("light_intencity", o.light_intencity);
+    fields("light_range", o.light_range);
+    fields("light_shadow_strenght", o.light_shadow_strenght);
+    fields("light_shadows_type", o.light_shadows_type);
+    fields("light_spot_angle", o.light_spot_angle);
     out += '}';
 }
 

@@ -1,5 +1,6 @@
 #include "sculpt/SculptComponents.h"
 
+#include "core/InstanceMethods.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/UiImage.h"
@@ -23,20 +24,6 @@
 
 namespace morvane {
 namespace {
-
-template <class Owner>
-void command(MethodRegistry& methods, const std::string& name, Owner*& instance, void (Owner::*method)()) {
-    methods.add(name, [&instance, method] {
-        if (instance) (instance->*method)();
-    });
-}
-
-template <class Owner, class Arg>
-void command(MethodRegistry& methods, const std::string& name, Owner*& instance, void (Owner::*method)(Arg)) {
-    methods.add<Arg>(name, std::function<void(Arg)>([&instance, method](Arg a) {
-        if (instance) (instance->*method)(a);
-    }));
-}
 
 void registerSculpterFields(KitFields<Sculpter> f) {
     using S = Sculpter;
@@ -150,7 +137,8 @@ void registerSculptMethods(MethodRegistry& methods) {
         {"repeatLastStroke", &Sculpter::repeatLastStroke},
         {"initialize_arrays", &Sculpter::initialize_arrays},
     };
-    for (const auto& [name, method] : engineCommands) command(methods, std::string("Sculpter.") + name, engine, method);
+    for (const auto& [name, method] : engineCommands)
+        addInstanceMethod(methods, std::string("Sculpter.") + name, engine, method);
     // The sliders' and the invert button's own values are not used.
     methods.add("Sculpter.setRadius", [] {
         if (Sculpter::dis) Sculpter::dis->setRadius(false);
@@ -158,8 +146,8 @@ void registerSculptMethods(MethodRegistry& methods) {
     methods.add("Sculpter.QuickInvert", [] {
         if (Sculpter::dis) Sculpter::dis->QuickInvert(false);
     });
-    command(methods, "Sculpter.toggled_radial", engine, &Sculpter::toggled_radial);
-    command(methods, "Sculpter.setLazyTouch", engine, &Sculpter::setLazyTouch);
+    addInstanceMethod(methods, "Sculpter.toggled_radial", engine, &Sculpter::toggled_radial);
+    addInstanceMethod(methods, "Sculpter.setLazyTouch", engine, &Sculpter::setLazyTouch);
 
     sculptToolsSelection*& palette = sculptToolsSelection::instance;
     const std::pair<const char*, void (sculptToolsSelection::*)()> paletteCommands[] = {
@@ -169,9 +157,9 @@ void registerSculptMethods(MethodRegistry& methods) {
         {"activatePaintBrush", &sculptToolsSelection::activatePaintBrush},
     };
     for (const auto& [name, method] : paletteCommands)
-        command(methods, std::string("sculptToolsSelection.") + name, palette, method);
-    command(methods, "sculptToolsSelection.selectTool", palette, &sculptToolsSelection::selectTool);
-    command(methods, "Falloffs.select", Falloffs::dis, &Falloffs::select);
+        addInstanceMethod(methods, std::string("sculptToolsSelection.") + name, palette, method);
+    addInstanceMethod(methods, "sculptToolsSelection.selectTool", palette, &sculptToolsSelection::selectTool);
+    addInstanceMethod(methods, "Falloffs.select", Falloffs::dis, &Falloffs::select);
 }
 
 }  // namespace morvane

@@ -1,6 +1,6 @@
 #include "sculpt/SculptToolList.h"
 
-#include <string>
+#include <cstdint>
 
 namespace morvane {
 namespace {
@@ -8,105 +8,109 @@ namespace {
 using Tool = sculptToolsSelection::tool;
 using Type = sculptToolsSelection::tool_type;
 
-// The caption key is "tool_" and the id, after an "@", written out so every key can be found.
-Tool named(std::string name, std::string id, std::string icon) {
+// How a tool works; it sets the tool's flags before a row's own changes.
+enum class Kind : std::uint8_t {
+    Plain,
+    // Works sample by sample along the stroke: threaded search, lazy stroke, automatic
+    // smoothing, drag dot and line allowed.
+    Stroked,
+    // Keeps the vertices and normal of its first touch and moves them with the finger.
+    Grabbing,
+    // Other components serve it; its buttons stay hidden until they exist.
+    Reserved,
+};
+
+// A row's own changes to the flags its kind sets.
+enum Change : unsigned {
+    NoAutoSmooth = 1u << 0,
+    NoDynamesh = 1u << 1,
+    NonAccumulating = 1u << 2,
+    NoLine = 1u << 3,
+    DragScale = 1u << 4,
+};
+
+struct Row {
+    int kernelRow;
+    // The caption key is "tool_" and the id, after an "@", written out so every key can be found.
+    const char* name;
+    const char* id;
+    const char* icon;
+    Kind kind;
+    unsigned changes = 0;
+    Type type = Type::sculpter;
+};
+
+constexpr int none = SculptToolList::kNoKernel;
+
+constexpr Row kRows[] = {
+    {0, "@tool_standard", "standard", "brush", Kind::Stroked},
+    {1, "@tool_clay_buildup", "clay_buildup", "texture", Kind::Stroked},
+    {2, "@tool_inflate", "inflate", "bubble_chart", Kind::Stroked},
+    {3, "@tool_move", "move", "open_with", Kind::Grabbing},
+    {4, "@tool_pull", "pull", "north", Kind::Grabbing},
+    {5, "@tool_planar", "planar", "vertical_align_bottom", Kind::Stroked, NonAccumulating},
+    {6, "@tool_flatten", "flatten", "horizontal_rule", Kind::Stroked, NonAccumulating},
+    {none, "@tool_smooth", "smooth", "blur_on", Kind::Stroked, NoAutoSmooth},
+    {8, "@tool_crease", "crease", "show_chart", Kind::Stroked},
+    {9, "@tool_twist", "twist", "rotate_right", Kind::Grabbing},
+    {none, "@tool_mask", "mask", "gradient", Kind::Stroked, NoAutoSmooth | NoDynamesh},
+    {11, "@tool_snake_hook", "snake_hook", "gesture", Kind::Plain, NoLine},
+    {12, "@tool_nudge", "nudge", "trending_flat", Kind::Stroked},
+    {13, "@tool_pinch", "pinch", "compress", Kind::Stroked},
+    {14, "@tool_magnify", "magnify", "zoom_out_map", Kind::Stroked},
+    {none, "@tool_paint", "paint", "palette", Kind::Stroked, NoAutoSmooth | NoDynamesh},
+    {16, "@tool_clay", "clay", "landscape", Kind::Stroked},
+    {17, "@tool_relax", "relax", "waves", Kind::Stroked},
+    {18, "@tool_scrape", "scrape", "carpenter", Kind::Stroked},
+    {19, "@tool_fill", "fill", "unfold_more", Kind::Stroked},
+    {20, "@tool_vdm", "vdm", "approval", Kind::Plain, DragScale | NoLine | NoDynamesh},
+    {21, "@tool_layer", "layer", "layers", Kind::Stroked, NonAccumulating},
+    {22, "@tool_drag_inflate", "drag_inflate", "radio_button_checked", Kind::Plain, NoLine | DragScale},
+    {none, "@tool_trim", "trim", "content_cut", Kind::Reserved},
+    {none, "@tool_insert_primitive", "insert_primitive", "category", Kind::Reserved, 0, Type::insert_primitive},
+    {none, "@tool_insert_mesh", "insert_mesh", "view_in_ar", Kind::Reserved, 0, Type::insert_mesh},
+    {none, "@tool_tube", "tube", "timeline", Kind::Reserved, 0, Type::insert_tube},
+    {27, "@tool_color_blur", "color_blur", "blur_circular", Kind::Stroked, NoAutoSmooth | NoDynamesh},
+    {none, "@tool_mesh_balloon", "mesh_balloon", "bubble_chart", Kind::Reserved, 0, Type::mesh_balloon},
+};
+
+Tool make(const Row& row) {
     Tool t;
-    t.name = std::move(name);
-    t.id = std::move(id);
-    t.sprite = std::move(icon);
-    return t;
-}
-
-// A brush that works sample by sample along the stroke: threaded search, lazy stroke,
-// automatic smoothing, drag dot and line allowed.
-Tool stroked(std::string name, std::string id, std::string icon) {
-    Tool t = named(std::move(name), std::move(id), std::move(icon));
-    t.support_threading = true;
-    t.uses_lazy_stroke = true;
-    t.support_auto_smooth = true;
-    t.support_drag_dot = true;
-    return t;
-}
-
-// A brush that keeps the vertices and normal of its first touch and moves them with the finger.
-Tool grabbing(std::string name, std::string id, std::string icon) {
-    Tool t = named(std::move(name), std::move(id), std::move(icon));
-    t.firstVerts = true;
-    t.firstNormal = true;
-    t.support_line = false;
-    t.uses_dynamesh = false;
-    return t;
-}
-
-// A tool that other components serve; its buttons stay hidden until they exist.
-Tool reserved(std::string name, std::string id, std::string icon, Type type) {
-    Tool t = named(std::move(name), std::move(id), std::move(icon));
-    t.tool_type = type;
-    t.enabled = false;
-    t.support_line = false;
+    t.name = row.name;
+    t.id = row.id;
+    t.sprite = row.icon;
+    t.tool_type = row.type;
+    switch (row.kind) {
+        case Kind::Plain: break;
+        case Kind::Stroked:
+            t.support_threading = true;
+            t.uses_lazy_stroke = true;
+            t.support_auto_smooth = true;
+            t.support_drag_dot = true;
+            break;
+        case Kind::Grabbing:
+            t.firstVerts = true;
+            t.firstNormal = true;
+            t.support_line = false;
+            t.uses_dynamesh = false;
+            break;
+        case Kind::Reserved:
+            t.enabled = false;
+            t.support_line = false;
+            break;
+    }
+    if (row.changes & NoAutoSmooth) t.support_auto_smooth = false;
+    if (row.changes & NoDynamesh) t.uses_dynamesh = false;
+    if (row.changes & NonAccumulating) t.support_no_accumulate = true;
+    if (row.changes & NoLine) t.support_line = false;
+    if (row.changes & DragScale) t.support_drag_scale = true;
     return t;
 }
 
 std::vector<SculptToolList::Entry> build() {
-    constexpr int none = SculptToolList::kNoKernel;
-    Tool smooth = stroked("@tool_smooth", "smooth", "blur_on");
-    smooth.support_auto_smooth = false;
-    Tool mask = stroked("@tool_mask", "mask", "gradient");
-    mask.support_auto_smooth = false;
-    mask.uses_dynamesh = false;
-    Tool paint = stroked("@tool_paint", "paint", "palette");
-    paint.support_auto_smooth = false;
-    paint.uses_dynamesh = false;
-    Tool flatten = stroked("@tool_flatten", "flatten", "horizontal_rule");
-    flatten.support_no_accumulate = true;
-    Tool planar = stroked("@tool_planar", "planar", "vertical_align_bottom");
-    planar.support_no_accumulate = true;
-    Tool snake = named("@tool_snake_hook", "snake_hook", "gesture");
-    snake.support_line = false;
-    Tool vdm = named("@tool_vdm", "vdm", "approval");
-    vdm.support_drag_scale = true;
-    vdm.support_line = false;
-    vdm.uses_dynamesh = false;
-    Tool layer = stroked("@tool_layer", "layer", "layers");
-    layer.support_no_accumulate = true;
-    Tool dragInflate = named("@tool_drag_inflate", "drag_inflate", "radio_button_checked");
-    dragInflate.support_line = false;
-    dragInflate.support_drag_scale = true;
-    Tool blur = stroked("@tool_color_blur", "color_blur", "blur_circular");
-    blur.support_auto_smooth = false;
-    blur.uses_dynamesh = false;
-    Tool trim = reserved("@tool_trim", "trim", "content_cut", Type::sculpter);
-    return {
-        {0, stroked("@tool_standard", "standard", "brush")},
-        {1, stroked("@tool_clay_buildup", "clay_buildup", "texture")},
-        {2, stroked("@tool_inflate", "inflate", "bubble_chart")},
-        {3, grabbing("@tool_move", "move", "open_with")},
-        {4, grabbing("@tool_pull", "pull", "north")},
-        {5, planar},
-        {6, flatten},
-        {none, smooth},
-        {8, stroked("@tool_crease", "crease", "show_chart")},
-        {9, grabbing("@tool_twist", "twist", "rotate_right")},
-        {none, mask},
-        {11, snake},
-        {12, stroked("@tool_nudge", "nudge", "trending_flat")},
-        {13, stroked("@tool_pinch", "pinch", "compress")},
-        {14, stroked("@tool_magnify", "magnify", "zoom_out_map")},
-        {none, paint},
-        {16, stroked("@tool_clay", "clay", "landscape")},
-        {17, stroked("@tool_relax", "relax", "waves")},
-        {18, stroked("@tool_scrape", "scrape", "carpenter")},
-        {19, stroked("@tool_fill", "fill", "unfold_more")},
-        {20, vdm},
-        {21, layer},
-        {22, dragInflate},
-        {none, trim},
-        {none, reserved("@tool_insert_primitive", "insert_primitive", "category", Type::insert_primitive)},
-        {none, reserved("@tool_insert_mesh", "insert_mesh", "view_in_ar", Type::insert_mesh)},
-        {none, reserved("@tool_tube", "tube", "timeline", Type::insert_tube)},
-        {27, blur},
-        {none, reserved("@tool_mesh_balloon", "mesh_balloon", "bubble_chart", Type::mesh_balloon)},
-    };
+    std::vector<SculptToolList::Entry> entries;
+    for (const Row& row : kRows) entries.push_back({row.kernelRow, make(row)});
+    return entries;
 }
 
 }  // namespace

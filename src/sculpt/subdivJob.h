@@ -14,10 +14,7 @@
 // produced. Works on its own fields only, unlike the kernel's subdivideByFour, which needs a
 // kernel mesh and has no mask or second uv set.
 
-#include "core/ThreadedJob.h"
-#include "platform/base/Color.h"
-#include "platform/base/Vector2.h"
-#include "platform/base/Vector3.h"
+#include "core/MeshArraysJob.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -25,25 +22,11 @@
 
 namespace morvane {
 
-class subdivJob final : public ThreadedJob {
+class subdivJob final : public MeshArraysJob {
 public:
-    // Inputs, set before Start.
-    std::vector<Vector3> verts;
-    /// One per vertex.
-    std::vector<Vector3> norms;
-    std::vector<std::uint32_t> tris;
-    /// One per vertex, or empty.
-    std::vector<Color> cols;
-    /// One per vertex, or empty.
-    std::vector<Vector2> uvs2;
-
-    // Results, read once the run is Done. Normals, colours and pairs stay empty when their
-    // input was empty.
-    std::vector<Vector3> verts_res;
+    // Normals are one per vertex; colours and pairs one per vertex or empty. Results: normals
+    // come back too (norms_res); colours and pairs stay empty when their input was empty.
     std::vector<Vector3> norms_res;
-    std::vector<std::uint32_t> tris_res;
-    std::vector<Color> cols_res;
-    std::vector<Vector2> uvs2_res;
 
     /// The whole run: check the inputs (throws std::invalid_argument), split every triangle,
     /// publish the results; returns early, without results, once `stop` asks.

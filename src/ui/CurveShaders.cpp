@@ -1,7 +1,6 @@
 #include "ui/CurveShaders.h"
 
-#include "platform/base/Log.h"
-#include "platform/gfx/Shader.h"
+#include "platform/canvas/UiShader.h"
 
 #include <cassert>
 
@@ -9,25 +8,11 @@ namespace morvane {
 
 namespace {
 
-constexpr const char* kFill = R"(@queue transparent
-@property _MainTex texture white
-@property _ClipRect vector -1e30 -1e30 1e30 1e30
-@property _pointsCount int 0
-@common
-VARYING vec4 v_Color;
-VARYING vec2 v_Uv;
-VARYING vec2 v_CanvasPosition;
-uniform sampler2D _MainTex;
-uniform vec4 _ClipRect;
+// Even-odd test against the closed outline.
+constexpr const char* kFillCommon = R"(
 uniform vec4 _Points[200];
 uniform int _pointsCount;
 
-bool uiClipped() {
-    return v_CanvasPosition.x < _ClipRect.x || v_CanvasPosition.y < _ClipRect.y ||
-           v_CanvasPosition.x >= _ClipRect.z || v_CanvasPosition.y >= _ClipRect.w;
-}
-
-// Even-odd test against the closed outline.
 bool insideOutline(vec2 p) {
     bool inside = false;
     int count = min(_pointsCount, 200);
@@ -38,24 +23,6 @@ bool insideOutline(vec2 p) {
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }
     return inside;
-}
-
-@pass Overlay
-@cull off
-@zwrite off
-@ztest always
-@blend alpha
-@vertex
-void main() {
-    v_Color = a_Color;
-    v_Uv = a_Uv;
-    v_CanvasPosition = a_Position.xy;
-    gl_Position = u_MatrixMVP * vec4(a_Position, 1.0);
-}
-@fragment
-void main() {
-    if (uiClipped() || !insideOutline(gl_FragCoord.xy)) discard;
-    o_Color = texture(_MainTex, v_Uv) * v_Color;
 }
 )";
 
@@ -105,22 +72,19 @@ void main() {
 }
 )";
 
-std::shared_ptr<Shader> build(const char* name, const char* source) {
-    std::string error;
-    std::shared_ptr<Shader> shader = Shader::fromSource(name, source, &error);
-    if (!shader) Log::error(std::string(name) + ": " + error);
-    return shader;
-}
-
 }  // namespace
 
 const std::shared_ptr<Shader>& CurveShaders::fill() {
-    static const std::shared_ptr<Shader> shader = build("ui curve fill", kFill);
+    static const std::shared_ptr<Shader> shader = UiShader::compile(
+        "ui curve fill", UiShader::source({.properties = "@property _pointsCount int 0\n",
+                                           .common = kFillCommon,
+                                           .discardWhen = "!insideOutline(gl_FragCoord.xy)",
+                                           .worldPass = false}));
     return shader;
 }
 
 const std::shared_ptr<Shader>& CurveShaders::profile() {
-    static const std::shared_ptr<Shader> shader = build("curve profile", kProfile);
+    static const std::shared_ptr<Shader> shader = UiShader::compile("curve profile", kProfile);
     return shader;
 }
 

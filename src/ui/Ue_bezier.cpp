@@ -24,10 +24,6 @@ Ue_bezier::Ue_bezier(const Ue_bezier& other)
     curve_.publish(other.curve_.load());
 }
 
-}  // namespace morvane
-
-namespace morvane {
-
 void Ue_bezier::remapReferences(const CloneMap& map) {
     map.remap(ue_Bezier_Container);
     map.remap(text_title);

@@ -8,6 +8,7 @@
 // quick navigation and the one-finger orbit lock. Every change ends with a redraw request unless
 // it is said otherwise. Panels bind their buttons to these public methods. Main thread only.
 
+#include "core/SceneLayers.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 #include "platform/scene/Component.h"
@@ -25,10 +26,10 @@ class Transform;
 class Cam : public Component {
 public:
     /// Layers of the rig: the current object, the other objects and their wireframe children.
-    static constexpr int kCurrentObjectLayer = 10;
-    static constexpr int kOtherObjectsLayer = 11;
-    static constexpr int kOtherWireframesLayer = 17;
-    static constexpr int kCurrentWireframeLayer = 23;
+    static constexpr int kCurrentObjectLayer = SceneLayers::kCurrentObject;
+    static constexpr int kOtherObjectsLayer = SceneLayers::kOtherObjects;
+    static constexpr int kOtherWireframesLayer = SceneLayers::kOtherWireframes;
+    static constexpr int kCurrentWireframeLayer = SceneLayers::kCurrentWireframe;
     static constexpr std::uint32_t kObjectLayers = (1u << kCurrentObjectLayer) | (1u << kOtherObjectsLayer);
     /// Preset views: indexes into the default `rotations`.
     enum Preset : int { Front = 0, Back, Right, Left, Top, Bottom };

@@ -1,11 +1,11 @@
 #include "platform/canvas/CanvasRenderer.h"
 
-#include "platform/base/Log.h"
 #include "platform/base/Vector4.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/canvas/UiMeshBuffer.h"
+#include "platform/canvas/UiShader.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Shader.h"
@@ -17,60 +17,6 @@
 namespace morvane {
 
 namespace {
-
-// Vertex colour times the main texture, cut to the clip rectangle (canvas space). The overlay
-// pass ignores depth; the world pass tests it against the scene.
-constexpr const char* kUiShader = R"(@queue transparent
-@property _MainTex texture white
-@property _ClipRect vector -1e30 -1e30 1e30 1e30
-@common
-VARYING vec4 v_Color;
-VARYING vec2 v_Uv;
-VARYING vec2 v_CanvasPosition;
-uniform sampler2D _MainTex;
-uniform vec4 _ClipRect;
-
-bool uiClipped() {
-    return v_CanvasPosition.x < _ClipRect.x || v_CanvasPosition.y < _ClipRect.y ||
-           v_CanvasPosition.x >= _ClipRect.z || v_CanvasPosition.y >= _ClipRect.w;
-}
-
-@pass Overlay
-@cull off
-@zwrite off
-@ztest always
-@blend alpha
-@vertex
-void main() {
-    v_Color = a_Color;
-    v_Uv = a_Uv;
-    v_CanvasPosition = a_Position.xy;
-    gl_Position = u_MatrixMVP * vec4(a_Position, 1.0);
-}
-@fragment
-void main() {
-    if (uiClipped()) discard;
-    o_Color = texture(_MainTex, v_Uv) * v_Color;
-}
-
-@pass World
-@cull off
-@zwrite off
-@ztest lequal
-@blend alpha
-@vertex
-void main() {
-    v_Color = a_Color;
-    v_Uv = a_Uv;
-    v_CanvasPosition = a_Position.xy;
-    gl_Position = u_MatrixMVP * vec4(a_Position, 1.0);
-}
-@fragment
-void main() {
-    if (uiClipped()) discard;
-    o_Color = texture(_MainTex, v_Uv) * v_Color;
-}
-)";
 
 CanvasRenderStats lastRenderStats;
 
@@ -111,12 +57,7 @@ void drawCanvas(const Canvas& canvas, const Matrix4x4& viewProjection, const cha
 }  // namespace
 
 const std::shared_ptr<Shader>& CanvasRenderer::uiShader() {
-    static const std::shared_ptr<Shader> shader = [] {
-        std::string error;
-        auto s = Shader::fromSource("ui", kUiShader, &error);
-        if (!s) Log::error("UI shader: " + error);
-        return s;
-    }();
+    static const std::shared_ptr<Shader> shader = UiShader::compile("ui", UiShader::source());
     return shader;
 }
 
