@@ -72,7 +72,9 @@ void ensureInputs(InputSystem& input) {
 
 Navigation::MouseState readMouse(const InputSystem& input) {
     Navigation::MouseState mouse;
-    mouse.wheel = input.wheelDelta();
+    // A wheel over a panel scrolls the panel, not the view.
+    const EventSystem* events = EventSystem::current();
+    mouse.wheel = events && events->isPointerOverGameObject() ? Vector2() : input.wheelDelta();
     mouse.panHeld = input.mouseButtonHeld(MouseButton::Middle) || input.mouseButtonHeld(MouseButton::Right);
     mouse.position = input.mousePosition();
     mouse.twistModifier = (input.modifiers() & KMOD_CTRL) != 0;

@@ -20,6 +20,7 @@
 #include "ui/Ue_toggle.h"
 #include "ui/myToggle.h"
 
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -145,6 +146,11 @@ void registerSculptMethods(MethodRegistry& methods) {
     });
     methods.add("Sculpter.QuickInvert", [] {
         if (Sculpter::dis) Sculpter::dis->QuickInvert(false);
+    });
+    // The paint colour swatches give their colour as "#RRGGBB".
+    methods.add<std::string>("Sculpter.setPaintColor", [](const std::string& hex) {
+        if (!Sculpter::dis) return;
+        if (const std::optional<Color> color = Color::FromHex(hex)) Sculpter::dis->paintColor = *color;
     });
     addInstanceMethod(methods, "Sculpter.toggled_radial", engine, &Sculpter::toggled_radial);
     addInstanceMethod(methods, "Sculpter.setLazyTouch", engine, &Sculpter::setLazyTouch);
