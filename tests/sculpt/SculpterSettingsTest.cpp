@@ -3,6 +3,7 @@
 #include "SculpterFixture.h"
 
 #include "platform/canvas/Sprite.h"
+#include "platform/gfx/Image.h"
 #include "platform/canvas/UiImage.h"
 
 #include <chrono>
@@ -16,8 +17,8 @@ using SculpterSettings = SculpterFixture;
 TEST_F(SculpterSettings, InvertTwiceRestoresIconAndTool) {
     auto& image = Node::create("invert").addComponent<UiImage>();
     engine->quickInvertBtn = Handle<UiImage>(&image);
-    engine->quickInvertSprites = {std::make_shared<Sprite>("add", nullptr),
-                                  std::make_shared<Sprite>("remove", nullptr)};
+    const auto pixels = std::make_shared<const Image>(1, 1);
+    engine->quickInvertSprites = {std::make_shared<Sprite>("add", pixels), std::make_shared<Sprite>("remove", pixels)};
     ASSERT_TRUE(palette->currentTool);
     engine->QuickInvert(false);
     EXPECT_TRUE(engine->isInvert);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,19 +170,21 @@ TEST_F(Palette, StartValuesFollowTheToolIdAndEveryToolAdds) {
 TEST_F(Palette, QuickSwitchesReturnToTheLastOrdinaryTool) {
     FrameLoop::runFrame();
     const int smooth = palette->brushSmooth_index, mask = palette->brushMask_index, paint = palette->brushPaint_index;
+    sculptToolsSelection& p = *palette;
+    const std::function<void()> pressMask = [&p] { p.activateMaskBrush(); };
+    const std::function<void()> pressSmooth = [&p] { p.activateSmoothBrush(); };
+    const std::function<void()> pressPaint = [&p] { p.activatePaintBrush(); };
     struct Step {
-        void (sculptToolsSelection::*press)();
+        const std::function<void()>& press;
         int selected;
     };
     palette->selectTool(5);
     const Step steps[] = {
-        {&sculptToolsSelection::activateMaskBrush, mask},   {&sculptToolsSelection::activateSmoothBrush, smooth},
-        {&sculptToolsSelection::activateSmoothBrush, 5},    {&sculptToolsSelection::activatePaintBrush, paint},
-        {&sculptToolsSelection::activatePaintBrush, 5},     {&sculptToolsSelection::activateMaskBrush, mask},
-        {&sculptToolsSelection::activateMaskBrush, 5},
+        {pressMask, mask}, {pressSmooth, smooth}, {pressSmooth, 5}, {pressPaint, paint},
+        {pressPaint, 5},   {pressMask, mask},     {pressMask, 5},
     };
     for (const Step& step : steps) {
-        (palette->*step.press)();
+        step.press();
         EXPECT_EQ(palette->selectedToolIndex, step.selected);
     }
     EXPECT_EQ(palette->lastBrushIndex, 5);
