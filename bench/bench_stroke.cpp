@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LatLongSphere.h"
 #include "core/Inputs.h"
 #include "core/Mode.h"
 #include "core/Objects.h"
@@ -44,41 +45,14 @@ namespace {
 
 constexpr int kFrames = 120;
 
-// A unit sphere of about `count` vertices: rings x (2 x rings) vertices between two poles, wound
-// outwards, with normals and white colours.
-std::shared_ptr<Mesh> latLongSphere(std::size_t count) {
-    const int rings = int(std::sqrt(double(count) / 2));
-    const int segments = 2 * rings;
-    const double pi = std::numbers::pi;
-    std::vector<Vector3> v{{0, 1, 0}};
-    v.reserve(std::size_t(rings) * segments + 2);
-    for (int r = 1; r <= rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            const double theta = pi * r / (rings + 1), phi = 2 * pi * s / segments;
-            v.emplace_back(float(std::sin(theta) * std::cos(phi)), float(std::cos(theta)),
-                           float(std::sin(theta) * std::sin(phi)));
-        }
-    v.emplace_back(0.0f, -1.0f, 0.0f);
-    const auto bottom = std::uint32_t(v.size() - 1);
-    auto ring = [&](int r, int s) { return std::uint32_t(1 + (r - 1) * segments + s % segments); };
-    std::vector<std::uint32_t> t;
-    t.reserve(std::size_t(6) * rings * segments);
-    auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        if (Vector3::Dot(Vector3::Cross(v[b] - v[a], v[c] - v[a]), v[a] + v[b] + v[c]) < 0.0f) std::swap(b, c);
-        t.insert(t.end(), {a, b, c});
-    };
-    for (int s = 0; s < segments; ++s) add(0, ring(1, s), ring(1, s + 1));
-    for (int r = 1; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            add(ring(r, s), ring(r + 1, s), ring(r, s + 1));
-            add(ring(r, s + 1), ring(r + 1, s), ring(r + 1, s + 1));
-        }
-    for (int s = 0; s < segments; ++s) add(bottom, ring(rings, s + 1), ring(rings, s));
+// The benchmark sphere as a scene mesh, with normals and white colours.
+std::shared_ptr<Mesh> sphereMesh(std::size_t count) {
+    const LatLongSphere shape(count);
     auto mesh = std::make_shared<Mesh>("sphere");
-    mesh->setVertices(v);
-    mesh->setTriangles(t);
+    mesh->setVertices(shape.vertices);
+    mesh->setTriangles(shape.triangles);
     mesh->recalculateNormals();
-    mesh->setColors(std::vector<Color>(v.size(), Color::white));
+    mesh->setColors(std::vector<Color>(shape.vertices.size(), Color::white));
     mesh->markDynamic();
     return mesh;
 }
@@ -101,7 +75,7 @@ struct Scene {
         Mode::CurrentMode = Mode::modes::sculptmode;
         manager = &Node::create("ObjectsManager").addComponent<ObjectsManager>();
         frame();  // the manager starts with no current object
-        auto mesh = latLongSphere(vertices);
+        auto mesh = sphereMesh(vertices);
         Node& node = Node::create("sphere");
         node.addComponent<MeshRenderer>(mesh, std::make_shared<Material>(nullptr, "sphere"));
         auto record = ObjectsManager::Objects::create(

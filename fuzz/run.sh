@@ -25,6 +25,7 @@ sources=(
   src/platform/store/Base64.cpp
   src/platform/store/GZipDecompressor.cpp
   src/platform/store/StoreError.cpp
+  src/platform/text/Utf8.cpp
 )
 
 mkdir -p "$out/corpus"

@@ -3,7 +3,6 @@
 #include "app/UiSetup.h"
 #include "meshops/MeshManager.h"
 #include "meshops/MeshOpsPanel.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
@@ -46,7 +45,7 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input) {
     node.addComponent<MeshMenuKey>(input);
     ensureKit(ui);
     MeshOpsPanel::registerMethods(ui.methods());
-    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
+    PanelLoader loader = ui.panelLoader();
     MeshOpsPanel::open(loader, manager);
 }
 

@@ -7,8 +7,6 @@
 #include "core/NativeNative.h"
 #include "core/SceneInfo.h"
 #include "core/StorageRule.h"
-#include "platform/base/Log.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Texture.h"
@@ -115,8 +113,7 @@ ProjectsSetup::ProjectsSetup(UiSetup& ui, const InputSystem& input) {
     registerProjectsComponents(ui.components());
     registerProjectsMethods(ui.methods());
     registerServices();
-    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
-    if (!loader.load("projects_save.json", nullptr).ok()) Log::error("the save panel could not be built");
+    ui.loadPanel("projects_save.json");
 
     Node& node = Node::create("Projects");
     LoadProject& projectLoader = node.addComponent<LoadProject>();

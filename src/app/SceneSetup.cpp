@@ -5,7 +5,6 @@
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
 #include "generators/ShapeBuilders.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/MatcapImage.h"
 #include "platform/gfx/Material.h"
@@ -76,7 +75,7 @@ ObjectList::RowThumbnails rowThumbnails(const Handle<ThumbnailMaker>& service) {
 /// The object list panel (the interface layer registers the widget kit it is made of).
 void openObjectListPanel(UiSetup& ui, ObjectsManager& manager, const Handle<ThumbnailMaker>& thumbnails) {
     registerObjectListMethods(ui.methods());
-    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
+    PanelLoader loader = ui.panelLoader();
     if (ObjectList* list = openObjectList(loader, manager)) list->requestThumbnail = rowThumbnails(thumbnails);
 }
 

@@ -1,10 +1,8 @@
 #include "app/SculptSetup.h"
 
 #include "app/UiSetup.h"
-#include "platform/base/Log.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Node.h"
@@ -15,8 +13,6 @@
 #include "sculpt/brushSelection.h"
 #include "ui/ShowMenu.h"
 #include "viewport/Cam.h"
-
-#include <string>
 
 namespace morvane {
 namespace {
@@ -34,16 +30,6 @@ Task linkCamera(Handle<Sculpter> engine) {
     if (Sculpter* s = engine.get()) s->mainCam = Handle<Camera>(Cam::cam_);
 }
 
-Node* load(PanelLoader& loader, const std::string& file) {
-    PanelLoadResult result = loader.load(file, nullptr);
-    if (!result.ok()) {
-        Log::error("the panel " + file + " could not be built:\n" + result.message());
-        return nullptr;
-    }
-    if (!result.errors.empty()) Log::warning("the panel " + file + " was built with errors:\n" + result.message());
-    return result.root;
-}
-
 }  // namespace
 
 SculptSetup::SculptSetup(UiSetup& ui) {
@@ -56,13 +42,12 @@ SculptSetup::SculptSetup(UiSetup& ui) {
 
     brushSelection::resourceFolder = ui.panelsFolder().parent_path() / "alphas";
 
-    PanelLoader loader(components, ui.methods(), ui.panelsFolder());
-    Node* layer = load(loader, kFile);
+    Node* layer = ui.loadPanel(kFile);
     if (!layer) return;
     brushSettings() = NodeHandle(layer->findChild("BrushSettings"));
     // The brush search may use every core.
     layer->addComponent<Sculpting_findverts>().max_cores = 0;
-    for (const char* file : kAlphaPanels) load(loader, file);
+    for (const char* file : kAlphaPanels) ui.loadPanel(file);
     if (Sculpter* engine = layer->getComponent<Sculpter>()) FrameLoop::startTask(linkCamera(Handle<Sculpter>(engine)), layer);
 }
 

@@ -14,7 +14,6 @@
 #include "core/ShellComponents.h"
 #include "core/Translator.h"
 #include "platform/base/Log.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/canvas/SpriteLibrary.h"
 #include "platform/canvas/UiScreen.h"
 #include "platform/device/DevicePlugins.h"
@@ -55,11 +54,6 @@ Manager::Links makersLinks() {
     return links;
 }
 
-void buildPanel(UiSetup& ui, const std::string& file) {
-    PanelLoader loader(ui.components(), ui.methods(), ui.panelsFolder());
-    if (!loader.load(file, nullptr).ok()) Log::error("the panel " + file + " could not be built");
-}
-
 }  // namespace
 
 ShellSetup::ShellSetup(const std::filesystem::path& assetsRoot, InputSystem& input)
@@ -85,8 +79,8 @@ ShellSetup::ShellSetup(const std::filesystem::path& assetsRoot, InputSystem& inp
     };
     StartScreenPictures::addTo(SpriteLibrary::shared());
 
-    ScreenManager::add(kLogoScreen, {"Logo", {}, [this] { buildPanel(ui_, "logo_screen.json"); }});
-    ScreenManager::add(kLoadingScreen, {"Loading", {}, [this] { buildPanel(ui_, "loading_screen.json"); }});
+    ScreenManager::add(kLogoScreen, {"Logo", {}, [this] { ui_.loadPanel("logo_screen.json"); }});
+    ScreenManager::add(kLoadingScreen, {"Loading", {}, [this] { ui_.loadPanel("loading_screen.json"); }});
     ScreenManager::add(kMainScreen,
                        {"Main",
                         {[this] { languages_ = Translator::readLanguageFiles(assetsRoot_ / "lang"); }},
@@ -168,7 +162,7 @@ void ShellSetup::connectObjectsManager() {
 }
 
 void ShellSetup::buildShellPanels() {
-    PanelLoader loader(ui_.components(), ui_.methods(), ui_.panelsFolder());
+    PanelLoader loader = ui_.panelLoader();
     if (!ShellPanels::open(loader)) Log::error("the shell's panels could not be built");
 }
 

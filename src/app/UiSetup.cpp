@@ -8,7 +8,6 @@
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/GalleryPanel.h"
 #include "platform/canvas/InputSystemFeed.h"
-#include "platform/canvas/PanelLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/device/DesktopPrompts.h"
 #include "platform/scene/Node.h"
@@ -42,10 +41,20 @@ void UiSetup::buildMainScreen(InputSystem& input, Translator::LanguageFiles lang
                (key == UiKeys::Key::Enter && input.keyDown(SDLK_KP_ENTER));
     };
     Node::create("Translator").addComponent<Translator>(std::move(languages));
-    PanelLoader loader(components_, methods_, panels_);
+    PanelLoader loader = panelLoader();
     if (!buildFeedbackLayer(loader)) Log::error("the feedback layer could not be built");
     if (auto dialogs = DesktopInputDialog::create(loader)) DesktopPrompts::set(std::move(dialogs));
     else Log::error("the input dialogs could not be built");
+}
+
+Node* UiSetup::loadPanel(const std::string& file) const {
+    const PanelLoadResult result = panelLoader().load(file, nullptr);
+    if (!result.ok()) {
+        Log::error("the panel " + file + " could not be built:\n" + result.message());
+        return nullptr;
+    }
+    if (!result.errors.empty()) Log::warning("the panel " + file + " was built with errors:\n" + result.message());
+    return result.root;
 }
 
 void UiSetup::handleEvent(const SDL_Event& event) {
@@ -84,8 +93,7 @@ void UiSetup::toggleKitGallery() {
 
 void UiSetup::toggleFeedbackGallery() {
     togglePage(feedbackGallery_, [this] {
-        PanelLoader loader(components_, methods_, panels_);
-        return loader.load("gallery_feedback.json", nullptr);
+        return panelLoader().load("gallery_feedback.json", nullptr);
     });
 }
 

@@ -10,11 +10,13 @@
 #include "core/Translator.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
+#include "platform/canvas/PanelLoader.h"
 #include "platform/scene/Handle.h"
 
 #include <SDL2/SDL_events.h>
 
 #include <filesystem>
+#include <string>
 
 namespace morvane {
 
@@ -31,6 +33,11 @@ public:
     ComponentRegistry& components() { return components_; }
     MethodRegistry& methods() { return methods_; }
     const std::filesystem::path& panelsFolder() const { return panels_; }
+    /// A loader over these registries and the panels folder.
+    PanelLoader panelLoader() const { return PanelLoader(components_, methods_, panels_); }
+    /// Builds the panel `file` as a scene root. When it cannot be built: logged, none; built
+    /// with errors: the errors logged as a warning.
+    Node* loadPanel(const std::string& file) const;
 
     /// The main screen's part: event system, translator with these texts, feedback layer and
     /// input dialogs.

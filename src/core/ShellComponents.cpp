@@ -132,9 +132,7 @@ void registerShellMethods(MethodRegistry& methods) {
     addInstanceMethod(methods, "Manager.sendFeedback", shell, &Manager::sendFeedback);
 
     addInstanceMethod(methods, "Mode.setMode_2", Mode::dis, &Mode::setMode_2);
-    methods.add("Preferences.apply_undo_limit", [] {
-        if (Preferences::instance) Preferences::instance->apply_undo_limit();
-    });
+    addInstanceMethod(methods, "Preferences.apply_undo_limit", Preferences::instance, &Preferences::apply_undo_limit);
     NativeNative*& native = NativeNative::instance;
     addInstanceMethod(methods, "NativeNative.copy_files_from_internal", native, &NativeNative::copy_files_from_internal);
     addInstanceMethod(methods, "NativeNative.open_morvane_folder", native, &NativeNative::open_morvane_folder);

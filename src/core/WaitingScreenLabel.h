@@ -10,7 +10,7 @@ namespace morvane {
 
 std::string waitingScreenLabel(std::string_view opname);
 
-/// The text with its first character upper-cased (Latin, Greek and Cyrillic letters; others stay).
+/// The same as StringExtensions::FirstCharToUpper (kept for its callers).
 std::string upperFirstLetter(std::string_view utf8);
 
 }  // namespace morvane

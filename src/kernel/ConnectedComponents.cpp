@@ -4,19 +4,9 @@
 #include <numeric>
 
 #include "kernel/MeshTopology.h"
+#include "kernel/UnionFind.h"
 
 namespace morvane {
-namespace {
-
-int findRoot(std::vector<std::int32_t>& parent, int x) {
-  while (parent[x] != x) {
-    parent[x] = parent[parent[x]];
-    x = parent[x];
-  }
-  return x;
-}
-
-}  // namespace
 
 std::vector<MeshComponent> findConnectedComponents(const DMesh3& mesh) {
   const MeshTopology topo(mesh);
@@ -26,10 +16,7 @@ std::vector<MeshComponent> findConnectedComponents(const DMesh3& mesh) {
   const auto edges = topo.edges();
   for (int t = 0; t < nt; ++t) {
     if (!mesh.isTriangle(t)) continue;
-    for (int e : topo.triangleEdges(t)) {
-      const int a = findRoot(parent, t), b = findRoot(parent, edges[e].t0);
-      if (a != b) parent[std::max(a, b)] = std::min(a, b);
-    }
+    for (int e : topo.triangleEdges(t)) joinSets(parent, t, edges[e].t0);
   }
   std::vector<MeshComponent> components;
   std::vector<std::int32_t> componentOfRoot(nt, -1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/MeshTopology.h"
+#include "kernel/UnionFind.h"
 
 namespace morvane {
 namespace {
@@ -22,14 +23,6 @@ struct CellHash {
     return std::size_t(k.x * 73856093) ^ std::size_t(k.y * 19349663) ^ std::size_t(k.z * 83492791);
   }
 };
-
-int findRoot(std::vector<std::int32_t>& parent, int x) {
-  while (parent[x] != x) {
-    parent[x] = parent[parent[x]];
-    x = parent[x];
-  }
-  return x;
-}
 
 }  // namespace
 
@@ -98,11 +91,6 @@ KernelResult<int> mergeCoincidentEdges(DMesh3& mesh, double mergeDistance) {
 
   std::vector<std::int32_t> parent(mesh.maxVertexId());
   std::iota(parent.begin(), parent.end(), 0);
-  auto join = [&](int x, int y) {
-    x = findRoot(parent, x);
-    y = findRoot(parent, y);
-    if (x != y) parent[std::max(x, y)] = std::min(x, y);
-  };
   int welded = 0;
   for (int i = 0; i < nb; ++i) {
     const int j = best[i];
@@ -111,8 +99,8 @@ KernelResult<int> mergeCoincidentEdges(DMesh3& mesh, double mergeDistance) {
     const int c = findRoot(parent, boundary[j].a), d = findRoot(parent, boundary[j].b);
     // a joins d and b joins c; a weld that puts a side's two ends together would collapse it.
     if (a == b || c == d || a == c || b == d) continue;
-    join(a, d);
-    join(b, c);
+    joinSets(parent, a, d);
+    joinSets(parent, b, c);
     ++welded;
   }
   if (welded == 0) return 0;

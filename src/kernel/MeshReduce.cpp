@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "kernel/UnionFind.h"
+
 namespace morvane {
 
 namespace {
@@ -29,11 +31,6 @@ struct Working {
 // at most kPocketTriangles triangles (pieces joined across two-triangle edges) that touches such an
 // edge; the surface around it is closed again.
 constexpr std::size_t kPocketTriangles = 8;
-
-std::size_t findRoot(std::vector<std::size_t>& parent, std::size_t x) {
-  while (parent[x] != x) x = parent[x] = parent[parent[x]];
-  return x;
-}
 
 void removePockets(std::vector<unsigned int>& indices, std::size_t vertexCount) {
   struct Side {
@@ -67,7 +64,7 @@ void removePockets(std::vector<unsigned int>& indices, std::size_t vertexCount) 
       auto j = i + 1;
       while (j != last && j->hi == i->hi) ++j;
       if (j - i == 2 && i->forward != (i + 1)->forward) {
-        parent[findRoot(parent, i->triangle)] = findRoot(parent, (i + 1)->triangle);
+        joinSets(parent, i->triangle, (i + 1)->triangle);
       } else if (j - i > 2) {
         crowded = true;
         for (auto k = i; k != j; ++k) touchesCrowdedEdge[k->triangle] = 1;

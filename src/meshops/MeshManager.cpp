@@ -10,10 +10,12 @@
 #include "meshops/MeshJob.h"
 #include "meshops/MeshOpsText.h"
 #include "meshops/OutputBudget.h"
-#include "meshops/RaisedFlag.h"
+#include "core/RaisedFlag.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/scene/Handle.h"
 
+#include <cmath>
 #include <utility>
 
 namespace morvane {
@@ -79,6 +81,13 @@ MeshManager::Objects* MeshManager::resolve(const JobTarget& target) {
     Objects* record = manager ? manager->get_object_by_id(target.id) : nullptr;
     if (!record || record->deleted || !record->mesh || record->mesh_id != target.meshId) return nullptr;
     return record;
+}
+
+std::optional<float> MeshManager::positiveSize(const std::string& text, float fallback, std::string_view refusal) {
+    const float value = NumberFormat::parseFloat(text).value_or(fallback);
+    if (value > 0.0f && std::isfinite(value)) return value;
+    popMessage::show(refusal, popMessage::type::alert);
+    return std::nullopt;
 }
 
 void MeshManager::whenAllowed(double predictedVertices, std::string_view refusalHint, std::function<void()> start) {

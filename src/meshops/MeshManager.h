@@ -152,6 +152,9 @@ private:
     Objects* topologyObject() const;
     /// Runs `start` now, after asking, or not at all, by the predicted vertex count.
     void whenAllowed(double predictedVertices, std::string_view refusalHint, std::function<void()> start);
+    /// A size field read as a number (`fallback` when it holds none); a value of zero or below,
+    /// or not finite, is refused with the `refusal` toast.
+    static std::optional<float> positiveSize(const std::string& text, float fallback, std::string_view refusal);
     /// Fills a job's inputs from the record's mesh (normals recomputed first).
     static void copyInputs(Objects& record, MeshJob& job, bool withGlossMetal);
 

@@ -79,14 +79,12 @@ void MeshManager::startDecimate(int target) {
 void MeshManager::hole_fill() {
     Objects* record = topologyObject();
     if (!record) return;
-    const float edge = NumberFormat::parseFloat(edittext_hole_fill_edge_length).value_or(0.0f);
-    if (!(edge > 0.0f) || !std::isfinite(edge)) {
-        popMessage::show("@meshops_edge_length_above_zero", popMessage::type::alert);
-        return;
-    }
+    const std::optional<float> edge =
+        positiveSize(edittext_hole_fill_edge_length, 0.0f, "@meshops_edge_length_above_zero");
+    if (!edge) return;
     auto job = makeJob<HoleFillJob>();
     copyInputs(*record, *job, false);
-    job->edgeLength = edge;
+    job->edgeLength = *edge;
     job->smooth = toggle_hole_fill_smooth;
     startMeshJob<HoleFillJob>(std::move(job), "@filling_hole", "@did_not_fill", [](HoleFillJob& done, Objects& record) {
         if (!MeshWriteBack::apply(record, done, MeshWriteBack::GlossMetal::reset)) return;

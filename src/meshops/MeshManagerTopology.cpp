@@ -13,7 +13,7 @@
 #include "meshops/MeshOpsText.h"
 #include "meshops/MeshWriteBack.h"
 #include "meshops/OutputBudget.h"
-#include "meshops/RaisedFlag.h"
+#include "core/RaisedFlag.h"
 #include "meshops/RemeshJob.h"
 #include "meshops/voxelremesh_job.h"
 #include "platform/base/NumberFormat.h"
@@ -68,16 +68,14 @@ void MeshManager::startRemesh(float edgeLength) {
 void MeshManager::voxel_remesh() {
     Objects* record = topologyObject();
     if (!record) return;
-    const float size = NumberFormat::parseFloat(ue_Edittext_voxel_size).value_or(kDefaultVoxelSize);
-    if (!(size > 0.0f) || !std::isfinite(size)) {
-        popMessage::show("@meshops_voxel_size_above_zero", popMessage::type::alert);
-        return;
-    }
+    const std::optional<float> size =
+        positiveSize(ue_Edittext_voxel_size, kDefaultVoxelSize, "@meshops_voxel_size_above_zero");
+    if (!size) return;
     const Mesh& mesh = *record->mesh;
     const double area =
         OutputBudget::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
-    whenAllowed(OutputBudget::voxelVertices(area, size), "@meshops_use_larger_voxels",
-                [this, size] { startVoxelRemesh(size); });
+    whenAllowed(OutputBudget::voxelVertices(area, *size), "@meshops_use_larger_voxels",
+                [this, size = *size] { startVoxelRemesh(size); });
 }
 
 void MeshManager::startVoxelRemesh(float voxelSize) {
@@ -98,14 +96,11 @@ void MeshManager::startVoxelRemesh(float voxelSize) {
 void MeshManager::extrude() {
     Objects* record = topologyObject();
     if (!record) return;
-    const float thickness = NumberFormat::parseFloat(edittext_thickness).value_or(0.0f);
-    if (!(thickness > 0.0f) || !std::isfinite(thickness)) {
-        popMessage::show("@meshops_thickness_above_zero", popMessage::type::alert);
-        return;
-    }
+    const std::optional<float> thickness = positiveSize(edittext_thickness, 0.0f, "@meshops_thickness_above_zero");
+    if (!thickness) return;
     // Every vertex gets a copy, and each boundary edge a quad.
     whenAllowed(2.0 * double(record->mesh->vertexCount()), "@meshops_decimate_first",
-                [this, thickness] { startExtrude(thickness); });
+                [this, thickness = *thickness] { startExtrude(thickness); });
 }
 
 void MeshManager::startExtrude(float thickness) {

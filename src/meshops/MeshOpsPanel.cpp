@@ -1,5 +1,6 @@
 #include "meshops/MeshOpsPanel.h"
 
+#include "core/InstanceMethods.h"
 #include "meshops/MeshManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
@@ -26,14 +27,6 @@ NodeHandle& openLayer() {
 Node* menu() {
     Node* layer = openLayer().get();
     return layer ? layer->findChild(MeshOpsPanel::kMenuPath) : nullptr;
-}
-
-// A command of the manager, when there is one.
-template <class F>
-std::function<void()> command(F f) {
-    return [f] {
-        if (MeshManager* m = MeshManager::instance) f(*m);
-    };
 }
 
 template <class T, class F>
@@ -77,9 +70,11 @@ void MeshOpsPanel::registerMethods(MethodRegistry& methods) {
         {"clearcolor", &MeshManager::clearcolor},
     };
     for (const auto& [name, member] : commands)
-        methods.add(std::string("MeshManager.") + name, command([member](MeshManager& m) { (m.*member)(); }));
-    methods.add("MeshManager.clearMask", command([](MeshManager& m) { m.clearMask(true); }));
-    methods.add<bool>("MeshManager.hideMask", setter<bool>([](MeshManager& m, bool on) { m.hideMask(on); }));
+        addInstanceMethod(methods, std::string("MeshManager.") + name, MeshManager::instance, member);
+    methods.add("MeshManager.clearMask", [] {
+        if (MeshManager* m = MeshManager::instance) m->clearMask(true);
+    });
+    addInstanceMethod(methods, "MeshManager.hideMask", MeshManager::instance, &MeshManager::hideMask);
     methods.add("MeshManager.toggleMenu", [] { toggleMenu(); });
 
     methods.add<float>("MeshManager.setRemeshEdgeLength",

@@ -3,6 +3,7 @@
 #include "core/CallHook.h"
 #include "core/Objects.h"
 #include "core/ObjectsManager.h"
+#include "core/RaisedFlag.h"
 #include "core/RedrawRequest.h"
 #include "core/ThreadedJobOwner.h"
 #include "core/WaitingScreen.h"
@@ -24,12 +25,6 @@
 
 namespace morvane {
 namespace {
-
-// Lowers the busy flag however the task ends, also when it is stopped.
-struct LoadingFlag {
-    LoadingFlag() { LoadProject::isLoading = true; }
-    ~LoadingFlag() { LoadProject::isLoading = false; }
-};
 
 bool isLegacy(std::string_view path) { return path.ends_with(ProjectFormat::legacyExtension); }
 
@@ -96,7 +91,7 @@ ListenerId LoadProject::addLoadStartListner(EventLoad::Listener action) { return
 ListenerId LoadProject::addLoadEndListner(EventLoad::Listener action) { return OnLoadEnd.add(std::move(action)); }
 
 Task LoadProject::loadCore(std::string path, bool import) {
-    const LoadingFlag loading;
+    const RaisedFlag loading(isLoading);
     lastOutcome = Outcome::None;
     OnLoadStart.invoke(true);
     std::optional<WaitingScreen::Hold> busy(WaitingScreen::hold("@loading_project"));

@@ -22,40 +22,22 @@ using Chunks = std::function<bool(std::string_view& chunk)>;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void readInto(JsonPullReader& in, Vector3& v) {
+// An object of one-letter float members, e.g. "xyz" for {"x":..,"y":..,"z":..}; other members
+// are skipped.
+template <std::size_t N>
+void readFloats(JsonPullReader& in, const char (&keys)[N], float* const (&values)[N - 1]) {
     std::string key;
     in.beginObject();
     while (in.nextMember(key)) {
-        if (key == "x") v.x = in.readFloat();
-        else if (key == "y") v.y = in.readFloat();
-        else if (key == "z") v.z = in.readFloat();
+        const std::size_t at = key.size() == 1 ? std::string_view(keys).find(key.front()) : std::string_view::npos;
+        if (at != std::string_view::npos) *values[at] = in.readFloat();
         else in.skipValue();
     }
 }
 
-void readInto(JsonPullReader& in, Quaternion& q) {
-    std::string key;
-    in.beginObject();
-    while (in.nextMember(key)) {
-        if (key == "x") q.x = in.readFloat();
-        else if (key == "y") q.y = in.readFloat();
-        else if (key == "z") q.z = in.readFloat();
-        else if (key == "w") q.w = in.readFloat();
-        else in.skipValue();
-    }
-}
-
-void readInto(JsonPullReader& in, Color& c) {
-    std::string key;
-    in.beginObject();
-    while (in.nextMember(key)) {
-        if (key == "r") c.r = in.readFloat();
-        else if (key == "g") c.g = in.readFloat();
-        else if (key == "b") c.b = in.readFloat();
-        else if (key == "a") c.a = in.readFloat();
-        else in.skipValue();
-    }
-}
+void readInto(JsonPullReader& in, Vector3& v) { readFloats(in, "xyz", {&v.x, &v.y, &v.z}); }
+void readInto(JsonPullReader& in, Quaternion& q) { readFloats(in, "xyzw", {&q.x, &q.y, &q.z, &q.w}); }
+void readInto(JsonPullReader& in, Color& c) { readFloats(in, "rgba", {&c.r, &c.g, &c.b, &c.a}); }
 
 // An array replaces what the field held; `element` reads one value into the back.
 template <class T, class Element>

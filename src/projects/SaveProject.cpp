@@ -1,6 +1,7 @@
 #include "projects/SaveProject.h"
 
 #include "core/ObjectsManager.h"
+#include "core/RaisedFlag.h"
 #include "core/RedrawRequest.h"
 #include "core/Objects.h"
 #include "core/ThreadedJobOwner.h"
@@ -25,12 +26,6 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kDefaultName = "project";
-
-// Lowers the busy flag however the task ends, also when it is stopped.
-struct SavingFlag {
-    SavingFlag() { SaveProject::isSaving = true; }
-    ~SavingFlag() { SaveProject::isSaving = false; }
-};
 
 void setActive(const NodeHandle& node, bool active) {
     if (node) node->setActive(active);
@@ -214,7 +209,7 @@ void SaveProject::showIndicator(bool visible) {
 }
 
 Task SaveProject::saveCore(std::string project_name, bool autoSaving) {
-    const SavingFlag saving;
+    const RaisedFlag saving(isSaving);
     auto_saving = autoSaving;
     lastOutcome = Outcome::None;
     lastError.clear();

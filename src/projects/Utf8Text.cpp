@@ -1,5 +1,7 @@
 #include "projects/Utf8Text.h"
 
+#include "platform/text/Utf8.h"
+
 namespace morvane {
 namespace {
 
@@ -51,23 +53,8 @@ void Utf8Text::appendSanitized(std::string& out, std::string_view bytes) {
 }
 
 void Utf8Text::appendCodePoint(std::string& out, std::uint32_t c) {
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-        out.append(kReplacement);
-    } else if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) out.append(kReplacement);
+    else appendUtf8(out, char32_t(c));
 }
 
 }  // namespace morvane

@@ -32,8 +32,6 @@ public:
     /// `params` must have passed checkPassInput and outlive the kernel.
     BrushKernel(const Sculpting_findverts::Params& params, Worker worker, bool parallel);
 
-    /// D: the drag factor of the drag kinds (1 for the others).
-    float dragFactor() const { return D_; }
     /// L: the pass strength.
     float strength() const { return L_; }
     /// r: the radius of a sample.
@@ -62,6 +60,7 @@ private:
     Worker worker_;
     bool parallel_;
     int t_;
+    /// D: the drag factor of the drag kinds (1 for the others).
     float D_ = 1.0f;
     float L_ = 0.0f;
     float s_ = -1.0f;

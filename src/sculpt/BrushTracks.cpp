@@ -151,17 +151,6 @@ void BrushTracks::lateUpdate() {
     if (drawing && Inputs::touchCount > 1) hide();
 }
 
-void BrushTracks::set_color(Color color) {
-    brush_color = color;
-    for (const NodeHandle& d : dots)
-        if (Node* n = d.get())
-            if (auto* g = n->getComponent<Graphic>()) g->setColor(color);
-    if (Node* ring = world_brushtrack.get())
-        if (auto* world = ring->getComponent<brushtrack_world>())
-            if (Shape* shape = world->shape.get()) shape->setColor(color);
-    if (Shape* d = world_brushtrack_dot.get()) d->setColor(color);
-}
-
 void BrushTracks::set_world_brush_size(float size, Vector3 position, bool show_) {
     if (Node* ring = world_brushtrack.get()) ring->transform().setPosition(position);
     if (RectTransform* rect = world_brushtrack_rect.get()) rect->setSizeDelta(Vector2(2 * size, 2 * size));

@@ -64,7 +64,6 @@ public:
     void hide();
     /// At least `number` dots exist; the template stays hidden.
     void init(int number);
-    void set_color(Color color);
 
     // The slider read-outs.
     void set_world_brush_size(float size, Vector3 position, bool show);

@@ -153,7 +153,6 @@ void registerSculptMethods(MethodRegistry& methods) {
         if (const std::optional<Color> color = Color::FromHex(hex)) Sculpter::dis->paintColor = *color;
     });
     addInstanceMethod(methods, "Sculpter.toggled_radial", engine, &Sculpter::toggled_radial);
-    addInstanceMethod(methods, "Sculpter.setLazyTouch", engine, &Sculpter::setLazyTouch);
 
     sculptToolsSelection*& palette = sculptToolsSelection::instance;
     const std::pair<const char*, void (sculptToolsSelection::*)()> paletteCommands[] = {

@@ -17,8 +17,8 @@
 //   "Sculpter.PreviewBrushTrack", "Sculpter.endInput", "Sculpter.QuickInvert",
 //   "Sculpter.smoothingClick", "Sculpter.maskingClick", "Sculpter.paintingClick",
 //   "Sculpter.showMaskOps", "Sculpter.Subdevide", "Sculpter.repeatLastStroke",
-//   "Sculpter.initialize_arrays", "Sculpter.toggled_radial" (bool), "Sculpter.setLazyTouch"
-//   (bool); "sculptToolsSelection.showHide", "sculptToolsSelection.selectTool" (int),
+//   "Sculpter.initialize_arrays", "Sculpter.toggled_radial" (bool);
+//   "sculptToolsSelection.showHide", "sculptToolsSelection.selectTool" (int),
 //   "sculptToolsSelection.activateSmoothBrush", ".activateMaskBrush", ".activatePaintBrush";
 //   "Falloffs.select" (int).
 

@@ -7,7 +7,6 @@
 #include "core/SculptingServices.h"
 #include "core/Translator.h"
 #include "platform/base/Log.h"
-#include "platform/canvas/RawImage.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiText.h"
 #include "platform/gfx/AreaWeightedNormals.h"
@@ -69,7 +68,6 @@ void Sculpter::remapReferences(const CloneMap& map) {
     map.remap(quickInvertBtn);
     map.remap(text_invert);
     map.remap(quickToolDisplay);
-    map.remap(image_icon_sym);
     map.remap(lazy_line);
     map.remap(mainCam);
 }
@@ -182,11 +180,6 @@ void Sculpter::initialize_arrays() {
     if (isOn(toggle_use_symmetry) && isOn(toggle_use_radial)) n = int(valueOf(slider_radial_count, 1.0f));
     found_verts.assign(std::size_t(std::max(n, 1)), {});
     av_nrml.assign(found_verts.size(), Vector3::zero);
-}
-
-void Sculpter::clear_arrays() {
-    found_verts.clear();
-    av_nrml.clear();
 }
 
 void Sculpter::updateMesh(bool update, bool nomrals) {

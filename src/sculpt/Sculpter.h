@@ -40,12 +40,10 @@ class CurveSnapshot;
 class DisplacementStampMap;
 class Mesh;
 class MySlider_;
-class RawImage;
 class SculptIndex;
 class Shape;
 class Sprite;
 class ThreadSculpt;
-class Texture;
 class UILineRenderer;
 class UiImage;
 class UiText;
@@ -58,7 +56,6 @@ class Sculpter final : public Cloneable<Sculpter> {
 public:
     struct stroke;
     struct FH;
-    struct BrushWorldCords;
 
     /// Mesh size after subdividing (4 x vertices) from which the command asks first.
     static constexpr std::size_t kSubdivideWarnVertices = 1000000;
@@ -127,9 +124,6 @@ public:
     NodeHandle paintBtn;
     NodeHandle maskOpsPanel;
     Handle<UiImage> quickToolDisplay;
-    Handle<RawImage> image_icon_sym;
-    std::shared_ptr<Texture> texture_sym_axis;
-    std::shared_ptr<Texture> texture_sym_radial;
     NodeHandle menu_vdm;
     /// The lazy-stroke overlay (two points on the UI canvas).
     Handle<UILineRenderer> lazy_line;
@@ -147,7 +141,6 @@ public:
     float brushRadius = 1.0f;
     bool fullSliders = true;
     bool isInvert = false;
-    bool lazyTouch = false;
     std::vector<FH> firstHit;
 
     // Capture state.
@@ -165,7 +158,6 @@ public:
     Vector3 screen_point_delta;
     Vector3 lazy_pos;
     Vector3 sculptPosition;
-    Vector3 sculptPosition_old;
     std::vector<Vector3> br_strokes;
     std::vector<Vector3> br_strokes_real;
     std::vector<float> br_strokes_real_size;
@@ -173,7 +165,6 @@ public:
     Vector3 newPosFirst;
     Vector3 newPosFirstReal;
     float brSizeFirst = 0.0f;
-    float brushRadius_final = 1.0f;
     float br_size = 0.0f;
     Vector3 worldSculptPosition;
     std::array<Vector3, 3> symetryDirs{Vector3::right, Vector3::up, Vector3::forward};
@@ -181,14 +172,10 @@ public:
     std::vector<Vector3> BrushSculptPosition;
     float roll_value = 0.0f;
     Vector3 firsthit_position;
-    Vector3 firsthit_position_real;
-    Vector3 firsthit_position_real_old;
     bool drag_dot = false;
     bool drag_scale = false;
     bool line_brush = false;
     NodeHandle hitTransform;
-    Vector3 hitTransform_position;
-    Vector3 mainCamforward;
     Quaternion mainCamRot;
 
     // Working arrays of the current object.
@@ -231,7 +218,6 @@ public:
     bool buildIndex();
     /// One list per copy: 2, or the radial count with radial symmetry on.
     void initialize_arrays();
-    void clear_arrays();
     /// update false: the working positions (and normals) go into the mesh and a redraw is asked;
     /// update true: bounds recomputed and the working arrays reloaded from the mesh.
     void updateMesh(bool update, bool nomrals);
@@ -266,7 +252,6 @@ public:
     void update_ui();
     void setQuickToolDisplay(bool show, Node* btn);
     void toggled_radial(bool ison);
-    void setLazyTouch(bool on);
     void repeatLastStroke();
 
     // Subdivide (SculpterSubdivide.cpp).
@@ -277,12 +262,6 @@ public:
     static std::string subdivisionWarning(std::string text, std::size_t vertexCountAfter);
     /// Whether subdividing a mesh of `vertexCount` vertices asks first.
     static bool subdivisionAsks(std::size_t vertexCount);
-
-    /// The record the working arrays belong to (none before setCurrentObject).
-    ObjectsManager::Objects* loadedObject() const { return object_; }
-    SculptIndex* index() const { return run_.index.get(); }
-    /// Vertices changed since the stroke began.
-    const ChangedVertices& strokeChanges() const { return run_.changes; }
 
     /// Fills the SculptingServices entries core calls.
     void registerServices();
@@ -332,6 +311,7 @@ private:
         ~Runtime();
     };
 
+    /// The record the working arrays belong to (none before setCurrentObject).
     ObjectsManager::Objects* object_ = nullptr;
     Runtime run_;
     /// The mesh's normals are the area-weighted ones of its positions (after one full

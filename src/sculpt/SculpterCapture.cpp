@@ -88,7 +88,6 @@ void Sculpter::capture() {
     const Vector3 P = node->transform().position();
     const Quaternion R = node->transform().rotation();
     const Quaternion Rinv = Quaternion::Inverse(R);
-    hitTransform_position = P;
 
     symetryDirs = {Vector3::right, Vector3::up, Vector3::forward};
     if (selected(groupe_symmetry_axis_local_world, 1))
@@ -165,8 +164,7 @@ void Sculpter::capture() {
         screenPoint = Rinv * (cam->screenToWorldPoint({sculptPosition.x, sculptPosition.y, d}) - P);
         point = screenPoint;
     }
-    if (!Sculpting) sculptPosition_old = lazy_pos = point;
-    sculptPosition_old = point;
+    if (!Sculpting) lazy_pos = point;
     if (T->uses_lazy_stroke && isOn(toggle_lazy_stroke)) {
         const float follow = std::clamp(parsed(toggle_lazy_stroke_smooth), 0.0f, 1.0f);
         lazy_pos = lazyStep(lazy_pos, point, valueOf(slider_lazy_stroke_value), follow);
@@ -210,7 +208,6 @@ void Sculpter::capture() {
 
     // 9. Radius.
     worldSculptPosition = H;
-    brushRadius_final = brushRadius;
     const float r = brushRadius;
     float d = r;
     if (selected(groupe_brush_size, 0)) {
@@ -300,7 +297,6 @@ void Sculpter::capture() {
         }
         if (T->firstVerts && moving) continue;
         firsthit_position = Inputs::positon;
-        firsthit_position_real = firsthit_position_real_old = p;
         moving = true;
         const float pressureStrength = isOn(toggle_use_stylus_pressure_with_strength) ? Inputs::pressure : 1.0f;
         stroke s({Raycasting::RayHit{}}, firstHit, C, std::move(positions), std::move(forwards), std::move(rotations),

@@ -135,10 +135,7 @@ void Sculpter::beginPass() {
     const sculptToolsSelection::tool& T = *currentTool();
     const int t = toolIndex();
     UpdatingSculpting = true;
-    if (const Camera* cam = mainCam.get()) {
-        mainCamforward = cam->node().transform().forward();
-        mainCamRot = cam->node().transform().rotation();
-    }
+    if (const Camera* cam = mainCam.get()) mainCamRot = cam->node().transform().rotation();
     const stroke& s0 = strokes.front();
     run_.reversed.clear();
     for (int i = 0; i < s0.hitsCount; ++i)
@@ -277,7 +274,6 @@ void Sculpter::runPass(bool threaded, bool applied, bool vdmPaint, bool vdmColor
     }
     if (t == 11) {
         firsthit_position = Inputs::positon;
-        firsthit_position_real_old = firsthit_position_real;
     }
     wasSculpting = true;
     UpdatingSculpting = false;

@@ -4,7 +4,6 @@
 #include "core/Mode.h"
 #include "core/Translator.h"
 #include "core/WaitingScreen.h"
-#include "platform/canvas/RawImage.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiScreen.h"
 #include "platform/canvas/UiText.h"
@@ -139,11 +138,8 @@ void Sculpter::setQuickToolDisplay(bool show, Node* btn) {
 }
 
 void Sculpter::toggled_radial(bool ison) {
-    if (RawImage* icon = image_icon_sym.get()) icon->setTexture(ison ? texture_sym_radial : texture_sym_axis);
     initialize_arrays();
 }
-
-void Sculpter::setLazyTouch(bool on) { lazyTouch = on; }
 
 void Sculpter::repeatLastStroke() {
     strokes = lastStroke;

@@ -2,8 +2,8 @@
 // The stroke records of the brush engine. A stroke sample (Sculpter::stroke) carries, for each of
 // its mirror or radial copies, the brush centre in the object frame, the brush's facing direction
 // and orientation and the stroke direction, plus the sample's radius, pen-pressure factor and
-// alpha roll. Sculpter::FH is a first-hit record and Sculpter::BrushWorldCords a world-space
-// brush frame; samples carry copies of the engine's first-hit list.
+// alpha roll. Sculpter::FH is a first-hit record; samples carry copies of the engine's
+// first-hit list.
 
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector3.h"
@@ -25,12 +25,6 @@ struct Sculpter::FH {
     FH() = default;
     FH(Vector3 point_, Vector3 pointLocal_, Vector3 normal_, int triIndex_, Quaternion brushRot_)
         : point(point_), pointLocal(pointLocal_), normal(normal_), triIndex(triIndex_), brushRot(brushRot_) {}
-};
-
-struct Sculpter::BrushWorldCords {
-    Vector3 pos;
-    Vector3 forward;
-    Quaternion rot;
 };
 
 struct Sculpter::stroke {

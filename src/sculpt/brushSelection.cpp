@@ -47,10 +47,6 @@ brushSelection::~brushSelection() {
 
 void brushSelection::awake() {
     instance = this;
-    if (Node* menu = alphaMenu.get()) {
-        const Vector3 p = menu->transform().localPosition();
-        initPosition = Vector2(p.x, p.y);
-    }
     registerServices();
 }
 
@@ -127,7 +123,6 @@ Task brushSelection::setupAlphas() {
         addButton(entry, container, user);
     }
     selectedBrush = brushesAlphas.front();
-    brusheName.clear();
     if (Node* t = button.get()) t->setActive(false);
     refreshMenu();
     loadingState = 100.0f;

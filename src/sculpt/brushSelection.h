@@ -11,7 +11,6 @@
 // 1 .. c1 - 1 the built-in alphas, c1 onward the user alphas. A button looks its entry up when
 // tapped, so a deletion in front of it never makes it select another alpha. Main thread only.
 
-#include "platform/base/Vector2.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
@@ -67,13 +66,10 @@ public:
     /// The built-in folders, loaded in this order.
     static constexpr const char* builtinFolders[] = {"Basic", "More"};
 
-    /// The alpha menu's position at start.
-    Vector2 initPosition;
     /// Shows the selected alpha (white tint) or an empty black swatch.
     Handle<RawImage> BrushDisplay;
     /// The images, parallel to brushesAlphas at start-up: none first, then built-in, then user.
     std::vector<NamedImage> brushes;
-    std::string brusheName;
     /// Button containers of the built-in and the user alphas; the "More" alphas go into
     /// container_more when the menu has one.
     NodeHandle container_main;

@@ -8,6 +8,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Transform.h"
 #include "ui/Shape.h"
+#include "viewport/Navigation.h"
 
 namespace morvane {
 
@@ -25,10 +26,7 @@ void brushtrack_world::remapReferences(const CloneMap& map) {
 }
 
 float brushtrack_world::get_scale_factor(Vector3 from, const Camera& camera) {
-    const Vector3 r = camera.transform().right();
-    const Vector3 a = camera.worldToScreenPoint(from + r);
-    const Vector3 b = camera.worldToScreenPoint(from - r);
-    return Vector2(a.x - b.x, a.y - b.y).magnitude();
+    return Navigation::get_scale_factor(from, camera);
 }
 
 void brushtrack_world::updateSize() {

@@ -29,8 +29,7 @@ public:
     float thickness = 0.1f;
     float dot_size = 1.0f;
 
-    /// The screen distance between the projections of from + r and from - r, r the camera's
-    /// right vector: the pixels two world units span at `from`.
+    /// The pixels two world units span at `from` (the viewport's measure: 0 behind the camera).
     static float get_scale_factor(Vector3 from, const Camera& camera);
 
     /// Applies the line width, dot size and rotation for the current camera (the late pass

@@ -152,14 +152,6 @@ public:
     /// The current tool's name label.
     void update_ui();
 
-    // Kept for the panels' bindings; they do nothing.
-    void sync_settings() {}
-    void reset_settings() {}
-    void save_settings() {}
-    void save_brush() {}
-    void save_order() {}
-    void delete_brush() {}
-
 protected:
     void awake() override;
     void start() override;

@@ -4,6 +4,7 @@
 #include "core/NativeNative.h"
 #include "core/Translator.h"
 #include "platform/base/Log.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UiText.h"
 #include "platform/scene/CloneMap.h"
@@ -63,7 +64,7 @@ void Input1::gotRes(const std::string& v) {
     value = v;
     float n = 0.0f;
     if (isNumber) {
-        n = Input3::roundTo2Dicimal(KitNumbers::readFloat(v).value_or(0.0f));
+        n = Input3::roundTo2Dicimal(NumberFormat::parseFloat(v).value_or(0.0f));
         if (isInteger) n = KitNumbers::roundHalfEven(n, 0);
         if (hasRange) {
             if (hasMinRange && n < minRange) n = minRange;

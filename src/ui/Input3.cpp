@@ -61,7 +61,7 @@ void Input3::gotRes(const std::string& v1, const std::string& v2, const std::str
     float values[3];
     const std::string* parts[3] = {&v1, &v2, &v3};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<float> f = KitNumbers::readFloat(*parts[i]);
+        const std::optional<float> f = NumberFormat::parseFloat(*parts[i]);
         if (!f) return;
         values[i] = roundTo2Dicimal(*f);
     }

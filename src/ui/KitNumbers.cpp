@@ -1,7 +1,5 @@
 #include "ui/KitNumbers.h"
 
-#include "platform/base/NumberFormat.h"
-
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -25,9 +23,5 @@ float KitNumbers::roundHalfEven(float value, int decimals) {
     // The default rounding mode rounds halves to even.
     return float(std::nearbyint(scaled) / scale);
 }
-
-std::optional<float> KitNumbers::readFloat(std::string_view text) { return NumberFormat::parseFloat(text); }
-
-std::optional<int> KitNumbers::readInt(std::string_view text) { return NumberFormat::parseInt(text); }
 
 }  // namespace morvane

@@ -112,7 +112,7 @@ std::string Ue_edittext::formatted(float v) const {
 void Ue_edittext::proccessValue() {
     if (!isNumeric()) return;
     if (isInteger()) {
-        int n = KitNumbers::readInt(value).value_or(0);
+        int n = NumberFormat::parseInt(value).value_or(0);
         if (!isSigned()) n = n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(n);
         if (isNumberRange) {
             if (float(n) > rangeMax) n = int(std::floor(rangeMax));
@@ -122,7 +122,7 @@ void Ue_edittext::proccessValue() {
         value_formated = formatted(float(n));
         return;
     }
-    float f = KitNumbers::readFloat(value).value_or(0.0f);
+    float f = NumberFormat::parseFloat(value).value_or(0.0f);
     if (!isSigned()) f = std::fabs(f);
     if (isNumberRange) {
         if (f > rangeMax) f = rangeMax;
@@ -160,7 +160,7 @@ void Ue_edittext::setValueWithoutSaving(const std::string& value_) {
 void Ue_edittext::setValueNoInvoke(const std::string& value_) {
     value = value_;
     if ((inputType == InputType::float_ || inputType == InputType::signed_float_) && check_floating_point)
-        value = KitNumbers::text(KitNumbers::roundHalfEven(KitNumbers::readFloat(value).value_or(0.0f), 3));
+        value = KitNumbers::text(KitNumbers::roundHalfEven(NumberFormat::parseFloat(value).value_or(0.0f), 3));
     store();
     proccessValue();
     updateUI();
@@ -213,7 +213,7 @@ void Ue_edittext::disable() {
 
 void Ue_edittext::start_draging() {
     if (!dragable_value_change || is_disabled) return;
-    start_drag_value = KitNumbers::readFloat(value).value_or(0.0f);
+    start_drag_value = NumberFormat::parseFloat(value).value_or(0.0f);
     darging = true;
     daraging_late = true;
     drag_start_position = Inputs::positon;

@@ -35,9 +35,6 @@ public:
     void show_object_picker() {}
     void build_menu() {}
 
-    /// Whether a record was set; its node may since have gone.
-    bool has_object() const { return picked_; }
-
     void remapReferences(const CloneMap& map) override;
 
 protected:

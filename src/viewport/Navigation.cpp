@@ -121,11 +121,7 @@ void Navigation::setLockRotation(std::span<const bool> items) {
 }
 
 void Navigation::findObject() {
-    const ObjectsManager* manager = ObjectsManager::dis;
-    const Node* current = manager ? manager->currentObject_node.get() : nullptr;
-    if (!current) return;
-    pivot().setPosition(current->transform().position());
-    Render::render();
+    if (Cam* rig = cam.get()) rig->centerToCurrent();
 }
 
 void Navigation::center_to_world() {

@@ -58,6 +58,13 @@ inline FeedbackTemplate toastTemplate() {
     return FeedbackTemplate(t);
 }
 
+/// A "toasts" holder under `parent`, where popMessage shows its toasts.
+inline Node& toastHolder(Node& parent) {
+    Node& holder = uiChild(parent, "toasts");
+    holder.addComponent<popMessage>(toastTemplate(), &holder);
+    return holder;
+}
+
 inline Node& button(Node& parent, const std::string& name) {
     Node& node = uiChild(parent, name);
     node.addComponent<Button>();

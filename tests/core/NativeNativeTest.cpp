@@ -28,8 +28,7 @@ protected:
         FeedbackTest::SetUp();
         ::setenv("XDG_DATA_HOME", (temp / "data").c_str(), 1);
         Message::setTemplate(test::dialogTemplate());
-        Node& toasts = test::uiChild(*canvas, "toasts");
-        toasts.addComponent<popMessage>(test::toastTemplate(), &toasts);
+        test::toastHolder(*canvas);
         Node& overlay = test::uiChild(*canvas, "waiting");
         overlay.addComponent<WaitingScreen>().text = &test::label(overlay, "label");
         plugin->documents = (temp / "Documents").string();

@@ -53,9 +53,7 @@ class ThreadedJobOwnerTest : public FeedbackTest {
 protected:
     void SetUp() override {
         FeedbackTest::SetUp();
-        Node& holder = Node::create("toasts", canvas);
-        holder.addComponent<RectTransform>();
-        holder.addComponent<popMessage>(test::toastTemplate(), &holder);
+        test::toastHolder(*canvas);
         frame();
     }
     /// Frames until `condition` holds (real time passes so the job's thread can run).

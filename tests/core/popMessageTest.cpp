@@ -15,10 +15,7 @@ class popMessageTest : public FeedbackTest {
 protected:
     void SetUp() override {
         FeedbackTest::SetUp();
-        Node& holder = Node::create("toasts", canvas);
-        holder.addComponent<RectTransform>();
-        holder.addComponent<popMessage>(test::toastTemplate(), &holder);
-        container = &holder;
+        container = &test::toastHolder(*canvas);
         frame();  // registration happens at the component's first frame
     }
 

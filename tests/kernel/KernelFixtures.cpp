@@ -78,4 +78,10 @@ DMesh3 makeGridPatch(int n, double size) {
   return std::move(mesh).value();
 }
 
+std::map<PositionKey, int> vertexIdsByPosition(const DMesh3& mesh) {
+  std::map<PositionKey, int> ids;
+  for (int v = 0; v < mesh.vertexCount(); ++v) ids[positionKey(mesh.vertex(v))] = v;
+  return ids;
+}
+
 }  // namespace morvane::test

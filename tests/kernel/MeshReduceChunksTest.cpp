@@ -3,8 +3,6 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "KernelFixtures.h"
 #include "kernel/MeshMeasures.h"
@@ -14,8 +12,7 @@
 namespace morvane {
 namespace {
 
-using Key = std::tuple<double, double, double>;
-Key key(const Vector3d& p) { return {p.x, p.y, p.z}; }
+using test::positionKey;
 
 // Meshes of a few hundred thousand triangles are first reduced in spatial chunks, in parallel.
 TEST(MeshReduceChunks, ALargeSphereReachesTheTargetClosedAndTheSameOnAnyThreadCount) {
@@ -33,11 +30,10 @@ TEST(MeshReduceChunks, ALargeSphereReachesTheTargetClosedAndTheSameOnAnyThreadCo
   EXPECT_TRUE(std::ranges::equal(parallel->triangleBuffer(), serial->triangleBuffer()));
 
   // Survivors are input vertices with their own attributes.
-  std::map<Key, int> input;
-  for (int v = 0; v < sphere.vertexCount(); ++v) input[key(sphere.vertex(v))] = v;
+  const auto input = test::vertexIdsByPosition(sphere);
   int strangers = 0, wrongColors = 0;
   for (int v = 0; v < parallel->vertexCount(); ++v) {
-    const auto it = input.find(key(parallel->vertex(v)));
+    const auto it = input.find(positionKey(parallel->vertex(v)));
     if (it == input.end()) {
       ++strangers;
     } else {
@@ -54,12 +50,11 @@ TEST(MeshReduceChunks, ALargePatchKeepsItsBoundaryAcrossTheChunkSeams) {
   auto reduced = reduceToVertexCount(patch, {.targetVertexCount = patch.vertexCount() / 5});
   ASSERT_TRUE(reduced.ok());
   EXPECT_TRUE(reduced->checkValidity().ok());
-  std::map<Key, int> kept;
-  for (int v = 0; v < reduced->vertexCount(); ++v) kept[key(reduced->vertex(v))] = v;
+  const auto kept = test::vertexIdsByPosition(*reduced);
   const MeshTopology topology(patch);
   int lost = 0;
   for (const auto& loop : topology.boundaryLoops()) {
-    for (int v : loop) lost += !kept.contains(key(patch.vertex(v)));
+    for (int v : loop) lost += !kept.contains(positionKey(patch.vertex(v)));
   }
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(MeshTopology(*reduced).boundaryLoops().size(), 1u);

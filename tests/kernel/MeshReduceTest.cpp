@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <tuple>
 
 #include "KernelFixtures.h"
 #include "kernel/MeshMeasures.h"
@@ -11,8 +9,7 @@
 namespace morvane {
 namespace {
 
-using Key = std::tuple<double, double, double>;
-Key key(const Vector3d& p) { return {p.x, p.y, p.z}; }
+using test::positionKey;
 
 TEST(MeshReduce, HalvesAnIcosphereOf81920TrianglesToExactlyTheTarget) {
   const DMesh3 sphere = test::makeIcosphere(6);
@@ -27,10 +24,9 @@ TEST(MeshReduce, HalvesAnIcosphereOf81920TrianglesToExactlyTheTarget) {
   EXPECT_GT(signedVolume(*reduced), 0.99 * signedVolume(sphere));
 
   // Survivors are input vertices with their own attributes.
-  std::map<Key, int> input;
-  for (int v = 0; v < sphere.vertexCount(); ++v) input[key(sphere.vertex(v))] = v;
+  const auto input = test::vertexIdsByPosition(sphere);
   for (int v = 0; v < reduced->vertexCount(); ++v) {
-    const auto it = input.find(key(reduced->vertex(v)));
+    const auto it = input.find(positionKey(reduced->vertex(v)));
     ASSERT_NE(it, input.end());
     EXPECT_EQ(reduced->vertexColor(v), sphere.vertexColor(it->second));
     EXPECT_EQ(reduced->vertexUV(v), sphere.vertexUV(it->second));
@@ -43,11 +39,10 @@ TEST(MeshReduce, KeepsEveryBoundaryVertexOfAnOpenPatch) {
   auto reduced = reduceToVertexCount(patch, {.targetVertexCount = 400});
   ASSERT_TRUE(reduced.ok());
   EXPECT_LE(reduced->vertexCount(), 400 + 160);
-  std::map<Key, int> kept;
-  for (int v = 0; v < reduced->vertexCount(); ++v) kept[key(reduced->vertex(v))] = v;
+  const auto kept = test::vertexIdsByPosition(*reduced);
   const MeshTopology topology(patch);
   for (const auto& loop : topology.boundaryLoops()) {
-    for (int v : loop) EXPECT_TRUE(kept.contains(key(patch.vertex(v))));
+    for (int v : loop) EXPECT_TRUE(kept.contains(positionKey(patch.vertex(v))));
   }
   EXPECT_NEAR(surfaceArea(*reduced), 1, 1e-9);
 }

@@ -36,9 +36,7 @@ protected:
         SculptingServices::instance().setCurrentObject = [this] { ++brushReloads; };
         RedrawRequest::setHandler([this] { ++redraws; });
         ObjectsManager::dontNotifyOthers = false;
-        Node& toasts = Node::create("toasts", canvas);
-        toasts.addComponent<RectTransform>();
-        toasts.addComponent<popMessage>(test::toastTemplate(), &toasts);
+        test::toastHolder(*canvas);
         objects = &Node::create("ObjectsManager").addComponent<ObjectsManager>();
         objects->sculptMat = std::make_shared<Material>(nullptr, "sculpt");
         meshes = &Node::create("MeshManager").addComponent<MeshManager>();

@@ -44,8 +44,7 @@ protected:
         GlTest::SetUp();
         if (!hasGl()) return;
         Message::setTemplate(test::dialogTemplate());
-        Node& toasts = test::uiChild(*canvas, "toasts");
-        toasts.addComponent<popMessage>(test::toastTemplate(), &toasts);
+        test::toastHolder(*canvas);
         UIComponent::setStore(&prefs);
         Node& kit = Node::create("Kit");
         kit.addComponent<Ue_components>();

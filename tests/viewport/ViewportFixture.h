@@ -5,6 +5,7 @@
 // frame() feeds one frame of touches and mouse state and runs the frame loop once.
 
 #include "../platform/gfx/GlTest.h"
+#include "../platform/gfx/TestMaterials.h"
 
 #include "core/Inputs.h"
 #include "core/SculptingServices.h"
@@ -20,7 +21,6 @@
 #include "platform/gfx/MeshRenderer.h"
 #include "platform/gfx/RenderTarget.h"
 #include "platform/gfx/ShaderGlobals.h"
-#include "platform/gfx/ShaderLibrary.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -60,7 +60,7 @@ inline std::shared_ptr<Mesh> makeQuad(float size) {
     return mesh;
 }
 
-class ViewportFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail> {
+class ViewportFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail>, protected test::TestMaterials {
 protected:
     static constexpr int kScreenWidth = 640, kScreenHeight = 480;
 
@@ -113,19 +113,6 @@ protected:
         FrameLoop::runFrame();
     }
 
-    std::shared_ptr<Shader> shader(const std::string& name) {
-        std::string error;
-        std::shared_ptr<Shader> s = shaders.find(name, &error);
-        EXPECT_TRUE(s) << error;
-        return s;
-    }
-
-    std::shared_ptr<Material> unlit(const Color& color) {
-        auto material = std::make_shared<Material>(shader("unlit_color"));
-        material->setColor("_Color", color);
-        return material;
-    }
-
     MeshRenderer& addObject(std::shared_ptr<Mesh> mesh, const Color& color, Vector3 position = Vector3::zero,
                             int layer = Cam::kCurrentObjectLayer) {
         Node& node = Node::create("object");
@@ -143,7 +130,6 @@ protected:
     Image lastRender() const { return render->current_texture->read(); }
 
     std::shared_ptr<FakeTimeSource> clock_ = std::make_shared<FakeTimeSource>();
-    ShaderLibrary shaders{MORVANE_SOURCE_DIR "/assets"};
     Inputs* inputs = nullptr;
     Camera* camera = nullptr;
     Render* render = nullptr;
@@ -155,9 +141,5 @@ private:
     std::vector<Touch> touches_;
     Navigation::MouseState mouse_;
 };
-
-inline const Color32 kRed(255, 0, 0, 255);
-inline const Color32 kGreen(0, 255, 0, 255);
-inline const Color32 kBlue(0, 0, 255, 255);
 
 }  // namespace morvane

@@ -11,7 +11,6 @@ namespace morvane {
 class Button final : public Cloneable<Button, Selectable>, public IPointerClickHandler {
 public:
     UiEvent<>& onClick() { return onClick_; }
-    void setOnClick(const UiEvent<>& event) { onClick_ = event; }
 
     void onPointerClick(PointerEventData& data) override;
     /// Clicks from code, as a tap would (nothing while not interactable).

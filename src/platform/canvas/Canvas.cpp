@@ -42,11 +42,6 @@ Canvas& Canvas::rootCanvas() {
 
 bool Canvas::drawsOwnList() const { return overrideSorting_ || isRootCanvas(); }
 
-int Canvas::effectiveSortingOrder() const {
-    if (drawsOwnList()) return sortingOrder_;
-    return const_cast<Canvas*>(this)->rootCanvas().sortingOrder_;
-}
-
 Canvas* Canvas::drawingCanvasOf(const Node& node) {
     for (const Node* n = &node; n; n = n->parent())
         for (Canvas* c : n->getComponents<Canvas>())

@@ -53,8 +53,6 @@ public:
     Canvas& rootCanvas();
     /// Draws a list of its own: a root, or a nested canvas with overrideSorting.
     bool drawsOwnList() const;
-    /// Sort order used for drawing and ray casts (a plain nested canvas uses its root's).
-    int effectiveSortingOrder() const;
 
     /// The canvas that draws the node: the nearest enabled canvas at or above it that draws its
     /// own list; nullptr when the node is under none.

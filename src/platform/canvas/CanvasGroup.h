@@ -19,12 +19,9 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
-    /// Product of the alphas of the enabled groups on `node` and above it.
-    static float effectiveAlpha(const Node& node);
-    /// False when an enabled group on or above `node` is not interactable.
+    /// False when an enabled group on or above `node` is not interactable. (Alpha and ray
+    /// blocking are combined by the canvas's drawing walk, collectCanvasGraphics.)
     static bool allowsInteraction(const Node& node);
-    /// False when an enabled group on or above `node` lets rays through.
-    static bool allowsRaycasts(const Node& node);
 
 private:
     float alpha_ = 1.0f;

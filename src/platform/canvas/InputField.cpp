@@ -21,6 +21,9 @@ namespace morvane {
 
 namespace {
 
+constexpr float kCaretBlinksPerSecond = 0.85f;  // blinks per second
+constexpr float kCaretWidth = 2.0f;
+
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::size_t previousBoundary(const std::string& s, std::size_t i) {
@@ -365,7 +368,7 @@ void InputField::rebuildCaret(bool caretVisible) {
             }
         } else if (caretVisible) {
             const CaretPlace place = caretPlace(layout, std::uint32_t(caret_));
-            const float half = caretWidth_ * 0.5f;
+            const float half = kCaretWidth * 0.5f;
             quads.push_back(quad(origin + Vector2(place.x - half, place.bottom), origin + Vector2(place.x + half, place.top),
                                  caretColor_));
         }
@@ -375,8 +378,8 @@ void InputField::rebuildCaret(bool caretVisible) {
 
 void InputField::update() {
     Selectable::update();
-    const double period = caretBlinkRate_ > 0.0f ? 1.0 / caretBlinkRate_ : 0.0;
-    const bool on = focused_ && (period == 0.0 || std::fmod(Clock::main().unscaledTime() - blinkStart_, period) < period * 0.5);
+    const double period = 1.0 / kCaretBlinksPerSecond;
+    const bool on = focused_ && (std::fmod(Clock::main().unscaledTime() - blinkStart_, period) < period * 0.5);
     if (caretDirty_ || int(on) != shownBlink_) {
         rebuildCaret(on);
         shownBlink_ = int(on);

@@ -65,9 +65,6 @@ public:
     void setCaretColor(const Color& color) { caretColor_ = color; }
     const Color& selectionColor() const { return selectionColor_; }
     void setSelectionColor(const Color& color) { selectionColor_ = color; }
-    /// Blinks per second; 0 keeps the caret on.
-    void setCaretBlinkRate(float rate) { caretBlinkRate_ = rate; }
-    void setCaretWidth(float width) { caretWidth_ = width; }
 
     bool isFocused() const { return focused_; }
     /// Takes focus: selects the field, selects all its text, opens text entry.
@@ -78,7 +75,6 @@ public:
     /// Caret and selection as byte offsets into the text; the selection runs between the
     /// anchor and the caret.
     std::size_t caretPosition() const { return caret_; }
-    std::size_t selectionAnchorPosition() const { return anchor_; }
     void setCaretPosition(std::size_t offset);
     void setSelection(std::size_t anchor, std::size_t caret);
     void selectAll() { setSelection(0, text_.size()); }
@@ -136,8 +132,6 @@ private:
     bool readOnly_ = false;
     Color caretColor_{0.2f, 0.2f, 0.2f, 1.0f};
     Color selectionColor_{0.66f, 0.81f, 1.0f, 0.75f};
-    float caretBlinkRate_ = 0.85f;
-    float caretWidth_ = 2.0f;
     UiEvent<std::string> onValueChanged_;
     UiEvent<std::string> onEndEdit_;
 

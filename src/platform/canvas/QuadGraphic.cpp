@@ -12,11 +12,6 @@ void QuadGraphic::addQuad(const Quad& quad) {
     setVerticesDirty();
 }
 
-void QuadGraphic::clearQuads() {
-    quads_.clear();
-    setVerticesDirty();
-}
-
 void QuadGraphic::onPopulateMesh(VertexHelper& vh) {
     const Color tintColor = color();
     for (Quad quad : quads_) {

@@ -20,7 +20,6 @@ public:
     std::span<const Quad> quads() const { return quads_; }
     void setQuads(std::vector<Quad> quads);
     void addQuad(const Quad& quad);
-    void clearQuads();
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 

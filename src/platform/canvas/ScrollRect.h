@@ -49,7 +49,6 @@ public:
 
     Vector2 velocity() const { return velocity_; }
     void setVelocity(Vector2 velocity) { velocity_ = velocity; }
-    void stopMovement() { velocity_ = Vector2::zero; }
     bool dragging() const { return dragging_; }
 
     /// 0 at the left / bottom, 1 at the right / top of the content.
@@ -57,7 +56,6 @@ public:
     void setNormalizedPosition(Vector2 position);
     float horizontalNormalizedPosition();
     float verticalNormalizedPosition();
-    void setHorizontalNormalizedPosition(float value) { setNormalizedPosition(value, 0); }
     void setVerticalNormalizedPosition(float value) { setNormalizedPosition(value, 1); }
 
     UiEvent<Vector2>& onValueChanged() { return onValueChanged_; }

@@ -36,7 +36,6 @@ public:
     void setTargetGraphic(Graphic* graphic);
 
     State currentState() const;
-    bool isPointerInside() const { return pointerInside_; }
     bool isPointerDown() const { return pointerDown_; }
     bool hasSelection() const { return hasSelection_; }
     /// Makes this control the event system's selection.

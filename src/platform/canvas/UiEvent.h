@@ -32,9 +32,6 @@ public:
     /// A run-time listener; returns its id for remove().
     ListenerId add(Listener listener) { return runtime_.add(std::move(listener)); }
     bool remove(ListenerId id) { return runtime_.remove(id); }
-    /// Removes the run-time listeners; persistent ones stay, as bindings do.
-    void removeAllListeners() { runtime_.clear(); }
-    void removePersistentListeners() { persistent_.clear(); }
 
     /// Persistent listeners first (in binding order), then run-time ones.
     void invoke(Args... args) {
@@ -43,7 +40,6 @@ public:
         runtime_.invoke(args...);
     }
 
-    std::size_t persistentCount() const { return persistent_.size(); }
     std::size_t listenerCount() const { return runtime_.listenerCount(); }
 
 private:

@@ -38,8 +38,6 @@ public:
     void setOverflow(TextOverflow overflow);
     bool bestFit() const { return bestFit_; }
     void setBestFit(bool on);
-    float bestFitMinSize() const { return minSize_; }
-    float bestFitMaxSize() const { return maxSize_; }
     void setBestFitRange(float minSize, float maxSize);
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float spacing);

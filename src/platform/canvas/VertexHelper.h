@@ -13,8 +13,6 @@ class VertexHelper {
 public:
     void clear();
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    void addVertex(const UiVertex& vertex) { vertices_.push_back(vertex); }
-    void addVertex(Vector3 position, Color32 color, Vector2 uv) { vertices_.push_back({position, color, uv}); }
     /// Indices of vertices added before; out-of-range indices are a programmer error.
     void addTriangle(int a, int b, int c);
     /// Four vertices in order around the quad, as triangles (0, 1, 2) and (2, 3, 0).

@@ -24,7 +24,7 @@ Camera::Camera(const Camera& other)
       orthographicSize(other.orthographicSize), nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane), cullingMask(other.cullingMask), clearFlags(other.clearFlags),
       backgroundColor(other.backgroundColor), skybox(other.skybox), targetTexture(other.targetTexture),
-      rect(other.rect), customProjection_(other.customProjection_) {}
+      rect(other.rect) {}
 
 Camera::~Camera() { registry().remove(this); }
 
@@ -63,7 +63,6 @@ int Camera::pixelHeight() const { return std::max(int(std::lround(pixelRect().he
 float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    if (customProjection_) return *customProjection_;
     const float a = aspect();
     if (orthographic)
         return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,

@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 
 namespace morvane {
@@ -63,10 +62,8 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
-    // Built from the settings unless a custom projection is set.
+    // Built from the settings.
     Matrix4x4 projectionMatrix() const;
-    void setProjectionMatrix(const Matrix4x4& projection) { customProjection_ = projection; }
-    void resetProjectionMatrix() { customProjection_.reset(); }
     // World to view space, where the camera looks down -Z (GL convention).
     Matrix4x4 worldToCameraMatrix() const;
 
@@ -101,7 +98,6 @@ private:
     // Viewport point (x, y in 0..1) to the world points on the near and far planes.
     void viewportToPlanes(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const;
 
-    std::optional<Matrix4x4> customProjection_;
     Event<Camera&> postRender_;
 };
 

@@ -17,15 +17,6 @@ void Material::enableKeyword(std::string_view keyword) {
     if (at == keywords_.end() || *at != keyword) keywords_.emplace(at, keyword);
 }
 
-void Material::disableKeyword(std::string_view keyword) {
-    const auto at = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
-    if (at != keywords_.end() && *at == keyword) keywords_.erase(at);
-}
-
-void Material::setKeyword(std::string_view keyword, bool enabled) {
-    enabled ? enableKeyword(keyword) : disableKeyword(keyword);
-}
-
 bool Material::isKeywordEnabled(std::string_view keyword) const {
     return std::binary_search(keywords_.begin(), keywords_.end(), keyword);
 }

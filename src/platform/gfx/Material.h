@@ -33,8 +33,6 @@ public:
     int passCount() const { return shader_ ? shader_->passCount() : 0; }
 
     void enableKeyword(std::string_view keyword);
-    void disableKeyword(std::string_view keyword);
-    void setKeyword(std::string_view keyword, bool enabled);
     bool isKeywordEnabled(std::string_view keyword) const;
     // Sorted.
     std::span<const std::string> keywords() const { return keywords_; }

@@ -78,7 +78,6 @@ public:
     bool setIndices(std::span<const std::uint32_t> indices, MeshTopology topology);
 
     const Bounds& bounds() const { return bounds_; }
-    void setBounds(const Bounds& bounds) { bounds_ = bounds; }
     void recalculateBounds();
     // Area-weighted vertex normals in parallel; does nothing for line meshes.
     void recalculateNormals();

@@ -51,34 +51,4 @@ Color PropertySet::getColor(std::string_view name, const Color& fallback) const 
     return fallback;
 }
 
-Vector4 PropertySet::getVector(std::string_view name, const Vector4& fallback) const {
-    const PropertyValue* value = find(name);
-    if (!value) return fallback;
-    if (const Vector4* v = std::get_if<Vector4>(value)) return *v;
-    if (const Color* c = std::get_if<Color>(value)) return {c->r, c->g, c->b, c->a};
-    return fallback;
-}
-
-std::vector<Vector4> PropertySet::getVectorArray(std::string_view name) const {
-    const PropertyValue* value = find(name);
-    const auto* array = value ? std::get_if<std::vector<Vector4>>(value) : nullptr;
-    return array ? *array : std::vector<Vector4>{};
-}
-
-Matrix4x4 PropertySet::getMatrix(std::string_view name, const Matrix4x4& fallback) const {
-    const PropertyValue* value = find(name);
-    const auto* matrix = value ? std::get_if<Matrix4x4>(value) : nullptr;
-    return matrix ? *matrix : fallback;
-}
-
-std::shared_ptr<Texture> PropertySet::getTexture(std::string_view name) const {
-    const PropertyValue* value = find(name);
-    const auto* texture = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
-    return texture ? *texture : nullptr;
-}
-
-void PropertySet::mergeFrom(const PropertySet& other) {
-    for (const auto& [name, value] : other.values_) set(name, value);
-}
-
 }  // namespace morvane

@@ -40,19 +40,12 @@ public:
     int getInt(std::string_view name, int fallback = 0) const;
     float getFloat(std::string_view name, float fallback = 0.0f) const;
     Color getColor(std::string_view name, const Color& fallback = Color::white) const;
-    Vector4 getVector(std::string_view name, const Vector4& fallback = Vector4::zero) const;
-    std::vector<Vector4> getVectorArray(std::string_view name) const;
-    Matrix4x4 getMatrix(std::string_view name, const Matrix4x4& fallback = Matrix4x4::identity) const;
-    std::shared_ptr<Texture> getTexture(std::string_view name) const;
 
     bool hasProperty(std::string_view name) const { return find(name) != nullptr; }
     const PropertyValue* find(std::string_view name) const;
     void remove(std::string_view name);
     void clearProperties() { values_.clear(); }
-    std::size_t propertyCount() const { return values_.size(); }
 
-    // Every property of `other` overwrites the one of the same name here; others stay.
-    void mergeFrom(const PropertySet& other);
     // Makes this set an exact copy of `other`'s properties.
     void copyPropertiesFrom(const PropertySet& other) { values_ = other.values_; }
 

@@ -3,6 +3,7 @@
 // a unit cube, and a camera set-up that renders into a small target read back as an Image.
 
 #include "GlTest.h"
+#include "TestMaterials.h"
 
 #include "platform/base/Log.h"
 #include "platform/gfx/Camera.h"
@@ -13,7 +14,6 @@
 #include "platform/gfx/MeshRenderer.h"
 #include "platform/gfx/RenderTarget.h"
 #include "platform/gfx/ShaderGlobals.h"
-#include "platform/gfx/ShaderLibrary.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
@@ -53,7 +53,7 @@ inline std::shared_ptr<Mesh> makeCube(float size = 1.0f) {
     return mesh;
 }
 
-class GlFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail> {
+class GlFixture : public test::GlTest<testing::Test, test::WithoutGl::Fail>, protected test::TestMaterials {
 protected:
     static void SetUpTestSuite() {
         Log::setEchoLevel(LogLevel::Exception);
@@ -79,19 +79,6 @@ protected:
         shaderGlobals().clearProperties();
     }
 
-    std::shared_ptr<Shader> shader(const std::string& name) {
-        std::string error;
-        std::shared_ptr<Shader> s = shaders.find(name, &error);
-        EXPECT_TRUE(s) << error;
-        return s;
-    }
-
-    std::shared_ptr<Material> unlit(const Color& color) {
-        auto material = std::make_shared<Material>(shader("unlit_color"));
-        material->setColor("_Color", color);
-        return material;
-    }
-
     // A node with a renderer, at `position` on `layer`.
     MeshRenderer& addObject(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                             Vector3 position = Vector3::zero, int layer = 0) {
@@ -106,12 +93,8 @@ protected:
         return target->read();
     }
 
-    ShaderLibrary shaders{MORVANE_SOURCE_DIR "/assets"};
     std::shared_ptr<RenderTarget> target;
     Camera* camera = nullptr;
 };
-
-inline const Color32 kRed(255, 0, 0, 255);
-inline const Color32 kBlue(0, 0, 255, 255);
 
 }  // namespace morvane
