@@ -1,13 +1,15 @@
 // Project files of 1,000,000 and 4,000,000 vertices, plain and compressed: the time to save
 // (the main thread's record, then the save job) and to load (the load job, which reads the
-// file and prepares the meshes, then the main thread's rebuild), and the file size.
-// Targets at 1,000,000 vertices: save under 1 s, compressed load under 1 s, and the main
-// thread blocked under 16 ms.
+// file and prepares the meshes, then the main thread's frames: clearing the previous scene,
+// the rebuild, and the frames that fill the new mesh's GPU buffers, through EGL), and the file
+// size. Targets at 1,000,000 vertices: save under 1 s, compressed load under 1 s, and the main
+// thread blocked under 16 ms in any one frame.
 
 #include "core/Objects.h"
 #include "core/ObjectsManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Stopwatch.h"
+#include "platform/gfx/EglContext.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/MeshRenderer.h"
@@ -19,6 +21,7 @@
 #include "projects/SaveProject_job.h"
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstdio>
@@ -62,6 +65,32 @@ std::shared_ptr<Mesh> sculptedGrid(int side, std::vector<Color>& colors) {
     mesh->setTriangles(triangles);
     mesh->setColors(colors);
     return mesh;
+}
+
+EglContext& context() {
+    static std::unique_ptr<EglContext> instance = std::make_unique<EglContext>();
+    return *instance;
+}
+
+// The frames a draw takes to fill the mesh's new GPU buffers: the longest one and how many.
+struct Fill {
+    double worstMs = 0.0;
+    double firstMs = 0.0;
+    int frames = 0;
+};
+
+Fill fillGpu(Mesh& mesh) {
+    Fill fill;
+    for (bool whole = false; !whole;) {
+        Stopwatch frame;
+        whole = mesh.uploadSome(Mesh::kFillBytesPerDraw);
+        glFlush();
+        const double ms = frame.elapsedMilliseconds();
+        if (fill.frames++ == 0) fill.firstMs = ms;
+        fill.worstMs = std::max(fill.worstMs, ms);
+    }
+    glFinish();
+    return fill;
 }
 
 struct Scene {
@@ -154,11 +183,13 @@ void BM_SaveProject(benchmark::State& state) {
 }
 
 void BM_LoadProject(benchmark::State& state) {
+    context();
     Scene scene(int(state.range(0)));
     const bool compress = state.range(1) != 0;
     double mainMs = 0, jobSeconds = 0;
     const fs::path file = scene.save(compress, mainMs, jobSeconds);
-    double worstMain = 0, worstTotal = 0, worstJob = 0;
+    double worstMain = 0, worstTotal = 0, worstJob = 0, worstBuild = 0, worstClear = 0, worstFill = 0;
+    int fillFrames = 0;
     for (auto _ : state) {
         Stopwatch worker;
         JobPtr<LoadProject_job> job = makeJob<LoadProject_job>();
@@ -173,12 +204,21 @@ void BM_LoadProject(benchmark::State& state) {
                                         scene.manager->sculptMat);
         const double buildMs = main.elapsedMilliseconds();
         if (!built) throw std::runtime_error("the object was not rebuilt");
-        state.PauseTiming();
+        job.reset();  // as the app does: the file's arrays are not held twice
+        // The rebuild and the first fill share a frame.
+        const Fill fill = fillGpu(*built->mesh);
+        Stopwatch clear;
         scene.manager->destroy_object(built);
-        state.ResumeTiming();
-        const double total = readSeconds + buildMs / 1000.0;
+        FrameLoop::runFrame();  // frees the destroyed node
+        const double clearMs = clear.elapsedMilliseconds();
+        const double frameMs = std::max({buildMs + fill.firstMs, fill.worstMs, clearMs});
+        const double total = readSeconds + (buildMs + clearMs) / 1000.0;
         state.SetIterationTime(total);
-        worstMain = std::max(worstMain, buildMs);
+        worstMain = std::max(worstMain, frameMs);
+        worstBuild = std::max(worstBuild, buildMs);
+        worstClear = std::max(worstClear, clearMs);
+        worstFill = std::max(worstFill, fill.worstMs);
+        fillFrames = fill.frames;
         worstJob = std::max(worstJob, readSeconds);
         worstTotal = std::max(worstTotal, total);
     }
@@ -187,6 +227,10 @@ void BM_LoadProject(benchmark::State& state) {
     state.counters["load_s_worst"] = worstTotal;
     state.counters["load_s_target"] = kTargetSeconds;
     state.counters["read_job_s_worst"] = worstJob;
+    state.counters["rebuild_ms_worst"] = worstBuild;
+    state.counters["clear_ms_worst"] = worstClear;
+    state.counters["gpu_fill_frame_ms_worst"] = worstFill;
+    state.counters["gpu_fill_frames"] = fillFrames;
     state.counters["main_ms_worst"] = worstMain;
     state.counters["main_ms_target"] = kTargetMainMs;
     label(state, millionVertices(state) && compress, std::string(compress ? "compressed" : "plain") + " load",

@@ -2,8 +2,8 @@
 // stroke, copies, sampling), the ray cast, the threaded vertex search, the kernels, the
 // write-back to the mesh, and the refit with the normals around the moved vertices. The stroke
 // is 120 frames of the standard brush across a latitude-longitude sphere of 1 or 4 million
-// vertices, seen by an orthographic camera; the stroke end (undo step) follows untimed per frame
-// and is reported on its own. Prints the median and 95th percentile of each stage's frame time
+// vertices, seen by an orthographic camera; the first touch (which loads the working arrays and
+// builds the index) and the stroke end (undo step) are reported on their own. Prints the median and 95th percentile of each stage's frame time
 // next to the targets for the CPU part of a frame: 95th percentile under 8 ms at 1 M and under
 // 16 ms at 4 M.
 
@@ -147,7 +147,7 @@ void BM_Stroke(benchmark::State& state) {
     SculptArena::setConcurrency(0);
     Scene scene(millions * 1000000);
     std::vector<double> total, capture, cast, search, kernels, writeBack, normals;
-    double strokeEnd = 0.0;
+    double strokeEnd = 0.0, firstTouch = 0.0;
     for (auto _ : state) {
         for (int f = 0; f < kFrames; ++f) {
             // A stroke sweeping back and forth across the front of the sphere (about 1.5 samples a
@@ -159,7 +159,12 @@ void BM_Stroke(benchmark::State& state) {
             Inputs::touchCount = 1;
             const auto t0 = std::chrono::steady_clock::now();
             scene.frame();
-            total.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (f == 0) {
+                firstTouch = ms;
+                continue;
+            }
+            total.push_back(ms);
             const Sculpter::FrameTimes& t = scene.engine->frameTimes;
             capture.push_back(t.capture);
             cast.push_back(t.cast);
@@ -188,6 +193,7 @@ void BM_Stroke(benchmark::State& state) {
                     percentile(*values, 1.0));
         state.counters[std::string(name) + "_p95_ms"] = percentile(*values, 0.95);
     }
+    std::printf("  first touch %8.3f (once per mesh: the working arrays and the index)\n", firstTouch);
     std::printf("  stroke end  %8.3f (once: bounds, the cast's colours, the undo step)\n", strokeEnd);
     std::printf("  target: frame p95 < %.0f ms at %zu M: %.3f ms, %s\n", target, millions, p95,
                 p95 < target ? "met" : "NOT met");

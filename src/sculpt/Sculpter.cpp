@@ -138,6 +138,18 @@ void Sculpter::setCurrentObject() {
     }
     object_ = current;
     mesh = current->mesh;
+    vcount = int(mesh->vertexCount());
+    nears = &current->vertices_neighbors;
+    run_.index.reset();  // the arrays are loaded with it, at the first stroke
+    normalsFresh_ = false;
+    run_.changes.clear();
+    run_.list.clear();
+    initialize_arrays();
+    if (Manager::instance) Manager::instance->updateInfo();
+}
+
+bool Sculpter::loadArraysAndIndex() {
+    if (!mesh) return false;
     const Mesh& m = *mesh;
     vcount = int(m.vertexCount());
     triangles.assign(m.indices().begin(), m.indices().end());
@@ -147,18 +159,8 @@ void Sculpter::setCurrentObject() {
     if (cols.size() != vertices.size()) cols.assign(vertices.size(), Color::white);
     colors = cols;
     if (normals.size() != vertices.size()) normals.assign(vertices.size(), Vector3::zero);
-    nears = &current->vertices_neighbors;
     oldVerts.assign(vertices.size(), Vector3::zero);
-    run_.index.reset();
-    normalsFresh_ = false;
-    run_.changes.clear();
-    run_.list.clear();
     run_.mark.assign(vertices.size(), 0);
-    initialize_arrays();
-    if (Manager::instance) Manager::instance->updateInfo();
-}
-
-bool Sculpter::buildIndex() {
     std::string error;
     run_.index = SculptIndex::build(vertices, triangles, &error);
     normalsFresh_ = false;
@@ -186,6 +188,7 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
     if (!object_ || !object_->node.get() || !mesh) return;
     Mesh& m = *mesh;
     if (!update) {
+        if (!run_.index) return;  // the working arrays are not loaded: the mesh is newer
         m.setVertices(vertices);
         if (nomrals) {
             m.recalculateNormals();
@@ -196,6 +199,11 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
         return;
     }
     m.recalculateBounds();
+    if (!run_.index) {
+        // The arrays are not loaded: the next stroke loads them from the mesh.
+        if (nomrals) m.recalculateNormals();
+        return;
+    }
     const auto mv = m.vertices();
     const auto mi = m.indices();
     const bool same = mv.size() == vertices.size() && mi.size() == triangles.size() &&

@@ -7,9 +7,9 @@
 // (SculpterPass.cpp). The panels bind to the settings and quick-tool operations
 // (SculpterSettings.cpp) and to the subdivide command (SculpterSubdivide.cpp).
 //
-// The working arrays are copies of the current object's mesh arrays, reloaded by
-// setCurrentObject after any other change to that mesh; the acceleration index of the ray cast
-// and the vertex search is built there and kept in step by every pass. Main thread only; the
+// The working arrays are copies of the current object's mesh arrays; setCurrentObject after any
+// other change to that mesh has them reloaded, with the acceleration index of the ray cast and
+// the vertex search, at the next stroke. Every pass keeps arrays and index in step. Main thread only; the
 // workers run while the main thread waits for them.
 
 #include "core/ChangedVertices.h"
@@ -209,13 +209,12 @@ public:
     FrameTimes frameTimes;
 
     // ---- Operations.
-    /// Reloads the working arrays from the current object and drops the index; nothing without
-    /// a current object node.
+    /// Takes the current object and drops the index; nothing without a current object node.
     void setCurrentObject();
-    /// Builds the index over the working arrays, at the first stroke after setCurrentObject:
-    /// on a large mesh it takes long, and selecting or loading an object must not wait for it.
-    /// False (logged) when the arrays cannot be indexed.
-    bool buildIndex();
+    /// Copies the working arrays from the mesh and builds the index over them, at the first
+    /// stroke after setCurrentObject: on a large mesh this takes long, and selecting or loading
+    /// an object must not wait for it. False (logged) when the arrays cannot be indexed.
+    bool loadArraysAndIndex();
     /// One list per copy: 2, or the radial count with radial symmetry on.
     void initialize_arrays();
     /// update false: the working positions (and normals) go into the mesh and a redraw is asked;

@@ -137,8 +137,7 @@ void Sculpter::capture() {
         Sculpting = false;
         return;
     }
-    if (!run_.index) setCurrentObject();
-    if (!run_.index && !buildIndex()) return;
+    if (!run_.index && !loadArraysAndIndex()) return;
     const bool N = !isOn(toggle_accumulate) && T->support_no_accumulate;
     const bool fromStart = line_brush || N;
     if (fromStart && !Sculpting) {

@@ -112,6 +112,7 @@ void Render::lateUpdate() {
         camera->targetTexture = target;
         camera->render();
         camera->targetTexture = renderTexture;
+        if (camera->meshesPending()) ++RenderCalls;  // until every mesh has reached the GPU
     }
     if (uI_Head) uI_Head();
     renderNow = false;

@@ -24,6 +24,8 @@ constexpr float kOrthographicDistance = 20.0f;
 constexpr float kHalfSize = 0.5f;
 constexpr float kFieldOfView = 75.0f;
 constexpr float kNearPlane = 0.01f;
+/// Frames a thumbnail waits at most for its meshes to reach the GPU.
+constexpr int kMaxTries = 600;
 
 }  // namespace
 
@@ -76,7 +78,8 @@ Task ThumbnailMaker::render(std::vector<Object> objects, bool use_materials, Tex
         resolution = std::clamp(resolution, 1, kMaxResolution);
     }
     std::shared_ptr<Texture> texture;
-    if (GlContext::current()) {
+    // A mesh still filling its GPU copy would be missing from the picture: each try fills more.
+    for (int tries = 0; GlContext::current(); ++tries) {
         setUp();  // a request made before the service's first frame
         gatherCopies(objects, use_materials);
         texture = shoot(resolution, zoom, rotation, useOrtho);
@@ -86,9 +89,11 @@ Task ThumbnailMaker::render(std::vector<Object> objects, bool use_materials, Tex
             entry.node_created->setLayer(0);
             entry.node_created->destroy();
         }
-    } else {
-        Log::error("thumbnail not rendered: no GL context");
+        if (!rendering_camera->meshesPending() || tries == kMaxTries) break;
+        co_await nextFrame();
+        co_await endOfFrame();
     }
+    if (!GlContext::current()) Log::error("thumbnail not rendered: no GL context");
     if (textureReady) textureReady(std::move(texture), objects);
 }
 

@@ -96,7 +96,6 @@ TEST_F(SculpterSettings, SubdivideSplitsTheMeshAndUndoesInOneStep) {
     ASSERT_EQ(mesh->indices().size(), 4 * triangles);
     EXPECT_EQ(object->subdivisions, 1);
     EXPECT_EQ(undoSteps(), steps + 1);
-    EXPECT_EQ(engine->vertices.size(), mesh->vertexCount());
     EXPECT_EQ(std::size_t(engine->vcount), mesh->vertexCount());
     // The brush works on the new mesh.
     const auto subdivided = positions();

@@ -33,8 +33,9 @@ TEST_F(SculpterStroke, StrokeRaisesTheSurfaceAndEndsWithOneUndoStep) {
     manager->undoRedo(-1);
     EXPECT_TRUE(sameBytes<Vector3>(before, mesh->vertices()));
     EXPECT_TRUE(sameBytes<Color>(beforeColours, mesh->colors()));
-    // The engine follows the restored mesh.
-    EXPECT_TRUE(sameBytes<Vector3>(engine->vertices, mesh->vertices()));
+    // The engine follows the restored mesh: the same stroke again gives the same surface.
+    stroke(-1.0f, 1.0f, 8);
+    EXPECT_TRUE(sameBytes<Vector3>(after, mesh->vertices()));
 }
 
 TEST_F(SculpterStroke, TwoStrokesUndoOneAtATime) {

@@ -81,6 +81,9 @@ public:
 
     // Renders once now (main thread, with a current context).
     void render();
+    // The last render left out a mesh whose GPU copy is still filling; another render shows
+    // more of the scene.
+    bool meshesPending() const { return meshesPending_; }
 
     // Listeners run after the scene is drawn, with the target bound and the camera's matrices
     // in force for Graphics::drawMeshNow.
@@ -99,6 +102,7 @@ private:
     void viewportToPlanes(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const;
 
     Event<Camera&> postRender_;
+    bool meshesPending_ = false;
 };
 
 }  // namespace morvane

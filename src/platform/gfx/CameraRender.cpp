@@ -95,6 +95,7 @@ void Camera::render() {
     for (const DrawItem& item : items)
         for (int pass = 0; pass < item.material->passCount(); ++pass)
             drawPass(*item.mesh, item.matrix, *item.material, pass, current);
+    meshesPending_ = std::any_of(items.begin(), items.end(), [](const DrawItem& item) { return !item.mesh->resident(); });
 
     postRender_.invoke(*this);
     current = saved;

@@ -9,7 +9,8 @@ namespace morvane {
 
 class GpuBuffer {
 public:
-    // (Re)allocates the buffer to `bytes` and fills it from `data`; `dynamic` hints frequent updates.
+    // (Re)allocates the buffer to `bytes` and fills it from `data` (undefined contents with null);
+    // `dynamic` hints frequent updates.
     void allocate(const void* data, std::size_t bytes, bool dynamic);
     // Overwrites part of the buffer; the range must lie inside it.
     void update(std::size_t offset, const void* data, std::size_t bytes);

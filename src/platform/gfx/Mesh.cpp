@@ -236,8 +236,31 @@ bool Mesh::combineMeshes(std::span<const CombineInstance> instances) {
 }
 
 std::size_t Mesh::upload() {
-    return positions_.upload(dynamic_) + normals_.upload(dynamic_) + colors_.upload(dynamic_) +
-           uv_.upload(dynamic_) + uv2_.upload(dynamic_) + indices_.upload(dynamic_);
+    std::size_t unlimited = SIZE_MAX;
+    return uploadWithin(unlimited);
+}
+
+bool Mesh::uploadSome(std::size_t fillBytes) {
+    uploadWithin(fillBytes);
+    return resident();
+}
+
+std::size_t Mesh::uploadWithin(std::size_t& fillBytes) {
+    std::size_t sent = 0;
+    const auto send = [&](auto& channel) { sent += channel.upload(dynamic_, fillBytes); };
+    // Indices first: without them nothing is drawn, and they are the largest array.
+    send(indices_);
+    send(positions_);
+    send(normals_);
+    send(colors_);
+    send(uv_);
+    send(uv2_);
+    return sent;
+}
+
+bool Mesh::resident() const {
+    return indices_.resident() && positions_.resident() && normals_.resident() && colors_.resident() &&
+           uv_.resident() && uv2_.resident();
 }
 
 bool Mesh::drawable() const { return !indices_.empty() && maxIndex_ < vertexCount(); }
@@ -267,7 +290,6 @@ void Mesh::bindLayout() {
         attribute(VertexLayout::kColor, colors_.empty() ? 0 : colors_.buffer(), 4);
         attribute(VertexLayout::kUv, uv_.empty() ? 0 : uv_.buffer(), 2);
         attribute(VertexLayout::kUv2, uv2_.empty() ? 0 : uv2_.buffer(), 2);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.buffer());
         layout_ = layout;
     }
     // Arrays a mesh lacks read as constants, which are context state rather than array state.
@@ -278,11 +300,13 @@ void Mesh::bindLayout() {
 }
 
 void Mesh::draw() {
-    if (!drawable()) return;
-    upload();
+    if (!drawable() || !uploadSome(kFillBytesPerDraw)) return;
     bindLayout();
-    glDrawElements(topology_ == MeshTopology::Triangles ? GL_TRIANGLES : GL_LINES, GLsizei(indices_.size()),
-                   GL_UNSIGNED_INT, nullptr);
+    const GLenum mode = topology_ == MeshTopology::Triangles ? GL_TRIANGLES : GL_LINES;
+    for (std::size_t piece = 0; piece < indices_.pieceCount(); ++piece) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.buffer(piece));
+        glDrawElements(mode, GLsizei(indices_.pieceSize(piece)), GL_UNSIGNED_INT, nullptr);
+    }
     glBindVertexArray(0);
 }
 

@@ -94,15 +94,24 @@ public:
     void markDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
+    // A draw fills new GPU buffers with at most this much, so a large new mesh reaches the GPU
+    // over a few frames instead of stalling one.
+    static constexpr std::size_t kFillBytesPerDraw = std::size_t(8) << 20;
+
     // GPU side, main thread with a current context. upload() sends what changed since the last
-    // upload and returns the bytes sent; draw() uploads, then draws with the bound program.
+    // upload and returns the bytes sent; uploadSome() does the same but fills new buffers with at
+    // most `fillBytes` in all, and returns whether the GPU copy is whole. draw() uploads some and
+    // draws with the bound program once the copy is whole.
     std::size_t upload();
+    bool uploadSome(std::size_t fillBytes);
+    bool resident() const;
     void draw();
     // False when the indices point past the vertices or there is nothing to draw.
     bool drawable() const;
 
 private:
     bool checkIndices(std::span<const std::uint32_t> indices, MeshTopology topology) const;
+    std::size_t uploadWithin(std::size_t& fillBytes);
     void bindLayout();
 
     std::string name_;
@@ -111,7 +120,8 @@ private:
     VertexChannel<Color> colors_;
     VertexChannel<Vector2> uv_;
     VertexChannel<Vector2> uv2_;
-    VertexChannel<std::uint32_t> indices_;
+    // Pieces of 6 MB, whole triangles and lines, drawn one after the other.
+    VertexChannel<std::uint32_t> indices_{std::size_t(6) << 18};
     MeshTopology topology_ = MeshTopology::Triangles;
     std::uint32_t maxIndex_ = 0;
     Bounds bounds_;

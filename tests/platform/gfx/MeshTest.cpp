@@ -196,5 +196,37 @@ TEST_F(MeshUploadTest, PartlyUpdatedMeshDrawsItsNewPositions) {
     EXPECT_EQ(renderImage().getPixel(32, 24), kBlue);
 }
 
+TEST_F(MeshUploadTest, NewMeshFillsOverSeveralDrawsAndKeepsChangesMadeMeanwhile) {
+    auto mesh = std::make_shared<Mesh>(grid(2));
+    std::vector<Vector3> centred;
+    for (const Vector3& p : mesh->vertices()) centred.push_back(p * 4.0f - Vector3(2.0f, 2.0f, 0.0f));
+    mesh->setVertices(centred);
+    // 24 bytes of indices, then 48 of positions, 16 bytes at a time.
+    EXPECT_FALSE(mesh->uploadSome(16));
+    EXPECT_FALSE(mesh->uploadSome(16));  // the indices and the first position
+    // One corner inside the part already sent, one outside it.
+    const Vector3 away[] = {Vector3(0.0f, 0.0f, -100.0f), Vector3(0.0f, 0.0f, -100.0f)};
+    const std::uint32_t at[] = {0, 3};
+    mesh->setVertices(at, away);
+    int calls = 0;
+    while (!mesh->uploadSome(16)) ASSERT_LT(++calls, 10);
+    addObject(mesh, unlit(Color::red));
+    EXPECT_EQ(renderImage().getPixel(32, 24), kBlue);  // both corners moved on the GPU too
+    EXPECT_FALSE(camera->meshesPending());
+}
+
+TEST_F(MeshUploadTest, LargeNewMeshIsLeftOutUntilItsBuffersAreFilled) {
+    // 600 x 600 vertices: about 13 MB of positions and indices, more than one draw fills.
+    auto mesh = std::make_shared<Mesh>(grid(600));
+    std::vector<Vector3> placed;
+    for (const Vector3& p : mesh->vertices()) placed.push_back(p * (4.0f / 599.0f) - Vector3(2.0f, 2.0f, 0.0f));
+    mesh->setVertices(placed);
+    addObject(mesh, unlit(Color::red));
+    EXPECT_EQ(renderImage().getPixel(32, 24), kBlue);
+    EXPECT_TRUE(camera->meshesPending());
+    EXPECT_EQ(renderImage().getPixel(32, 24), kRed);
+    EXPECT_FALSE(camera->meshesPending());
+}
+
 }  // namespace
 }  // namespace morvane
