@@ -105,8 +105,9 @@ std::optional<ProjectObjectBuilder::Prepared> ProjectObjectBuilder::prepare(Proj
     std::optional<Objects::Prepared> arrays =
         Objects::prepare(*mesh, taken(entry.colors), taken(entry.glossiness), taken(entry.metalness),
                          entry.type == int(Type::light) ? Type::light : Type::topology, error);
-    entry.vertices = {};
-    entry.triangles = {};
+    // Freed here on the load thread (assigning {} would keep the capacity for the main thread).
+    entry.vertices = std::vector<Vector3>();
+    entry.triangles = std::vector<std::uint32_t>();
     if (!arrays) return std::nullopt;
     return Prepared{std::move(mesh), std::move(*arrays)};
 }

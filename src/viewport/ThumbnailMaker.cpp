@@ -24,8 +24,17 @@ constexpr float kOrthographicDistance = 20.0f;
 constexpr float kHalfSize = 0.5f;
 constexpr float kFieldOfView = 75.0f;
 constexpr float kNearPlane = 0.01f;
-/// Frames a thumbnail waits at most for its meshes to reach the GPU.
+/// Frames a thumbnail waits at most for its meshes to reach the GPU, in each of its two waits.
 constexpr int kMaxTries = 600;
+
+/// A shown object's mesh whose GPU copy the view has begun to fill.
+bool shownMeshFilling(const std::vector<ThumbnailMaker::Object>& objects) {
+    return std::any_of(objects.begin(), objects.end(), [](const ThumbnailMaker::Object& entry) {
+        const Node* node = entry.node.get();
+        const MeshRenderer* renderer = node ? node->getComponent<MeshRenderer>() : nullptr;
+        return renderer && renderer->mesh() && node->activeInHierarchy() && renderer->mesh()->filling();
+    });
+}
 
 }  // namespace
 
@@ -76,6 +85,11 @@ Task ThumbnailMaker::render(std::vector<Object> objects, bool use_materials, Tex
         Log::warning("thumbnail side " + std::to_string(resolution) + " taken into 1.." +
                      std::to_string(kMaxResolution));
         resolution = std::clamp(resolution, 1, kMaxResolution);
+    }
+    // The view fills a shown large mesh; filling it here too would double the work of those frames.
+    for (int waited = 0; waited < kMaxTries && shownMeshFilling(objects); ++waited) {
+        co_await nextFrame();
+        co_await endOfFrame();
     }
     std::shared_ptr<Texture> texture;
     // A mesh still filling its GPU copy would be missing from the picture: each try fills more.

@@ -261,5 +261,31 @@ TEST_F(ThumbnailMakerTest, CopiesAreOnTheThumbnailLayerOnlyWhileRendering) {
     EXPECT_EQ(sphere.node().layer(), Cam::kCurrentObjectLayer);
 }
 
+TEST_F(ThumbnailMakerTest, LargeMeshStillReachingTheGpuIsPicturedWhole) {
+    // About 13 MB of arrays, more than one frame fills. A shown object is filled by the view, a
+    // hidden one by the thumbnail's own tries.
+    const auto big = std::make_shared<Mesh>(buildIcosphere(7, 1.0f));
+    big->setColors(std::vector<Color>(big->vertexCount(), Color::white));
+    big->setUv(std::vector<Vector2>(big->vertexCount()));
+    big->setUv2(std::vector<Vector2>(big->vertexCount()));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        deliveries.clear();
+        MeshRenderer& sphere = addObject(std::make_shared<Mesh>(*big), Color::red);
+        sphere.node().setActive(shown);
+        Render::render();
+        request({entry(sphere)}, 64, 0.6f, true);
+        int frames = 0;
+        for (; deliveries.empty() && frames < 100; ++frames) frame();
+        EXPECT_GT(frames, 1);
+        const Blob red = find(onlyPicture(), isRed);
+        EXPECT_NEAR(red.width(), 64 / 1.2f, 2.0f);
+        EXPECT_NEAR(red.centreX, 31.5f, 0.75f);
+        EXPECT_TRUE(sphere.mesh()->resident());
+        sphere.node().destroy();
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -258,6 +258,11 @@ std::size_t Mesh::uploadWithin(std::size_t& fillBytes) {
     return sent;
 }
 
+bool Mesh::filling() const {
+    return !resident() && (indices_.started() || positions_.started() || normals_.started() || colors_.started() ||
+                           uv_.started() || uv2_.started());
+}
+
 bool Mesh::resident() const {
     return indices_.resident() && positions_.resident() && normals_.resident() && colors_.resident() &&
            uv_.resident() && uv2_.resident();

@@ -105,6 +105,8 @@ public:
     std::size_t upload();
     bool uploadSome(std::size_t fillBytes);
     bool resident() const;
+    // The GPU copy is partly filled: the draws that follow complete it.
+    bool filling() const;
     void draw();
     // False when the indices point past the vertices or there is nothing to draw.
     bool drawable() const;

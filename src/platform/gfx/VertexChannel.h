@@ -123,6 +123,8 @@ public:
         }
         return sent;
     }
+    // The pieces were allocated for the current values (the fill has begun).
+    bool started() const { return !values_.empty() && allocatedFor_ == values_.size(); }
     // The GPU pieces hold every value (as of the last upload).
     bool resident() const { return values_.empty() || (allocatedFor_ == values_.size() && filled_ == values_.size()); }
 
