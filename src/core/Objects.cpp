@@ -3,6 +3,7 @@
 #include "core/BoundedImplicit.h"
 #include "core/RedrawRequest.h"
 #include "core/meshData.h"
+#include "platform/base/BackgroundRelease.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Random.h"
@@ -159,7 +160,15 @@ ObjectsManager::Objects::Objects(Key, NodeHandle go_, std::shared_ptr<Mesh> mesh
     RedrawRequest::render();
 }
 
-ObjectsManager::Objects::~Objects() = default;
+ObjectsManager::Objects::~Objects() {
+    // Large arrays go to the background so that dropping a large scene does not stall a frame.
+    BackgroundRelease::take(colors);
+    BackgroundRelease::take(glossiness);
+    BackgroundRelease::take(metalness);
+    BackgroundRelease::take(gloss_metal);
+    BackgroundRelease::take(vertices_neighbors.indexs);
+    BackgroundRelease::take(vertices_neighbors.count);
+}
 
 // Identifier.
 

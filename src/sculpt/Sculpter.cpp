@@ -6,6 +6,7 @@
 #include "core/Objects.h"
 #include "core/SculptingServices.h"
 #include "core/Translator.h"
+#include "platform/base/BackgroundRelease.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiText.h"
@@ -132,7 +133,7 @@ void Sculpter::setCurrentObject() {
         if (!current) {
             object_ = nullptr;
             mesh.reset();
-            run_.index.reset();
+            BackgroundRelease::take(std::move(run_.index));
         }
         return;
     }
@@ -140,7 +141,7 @@ void Sculpter::setCurrentObject() {
     mesh = current->mesh;
     vcount = int(mesh->vertexCount());
     nears = &current->vertices_neighbors;
-    run_.index.reset();  // the arrays are loaded with it, at the first stroke
+    BackgroundRelease::take(std::move(run_.index));  // the arrays are loaded with it, at the first stroke
     normalsFresh_ = false;
     run_.changes.clear();
     run_.list.clear();
@@ -194,7 +195,7 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
             m.recalculateNormals();
             normals.assign(m.normals().begin(), m.normals().end());
         }
-        run_.index.reset();  // the positions may have changed anywhere
+        BackgroundRelease::take(std::move(run_.index));  // the positions may have changed anywhere
         RedrawRequest::render();
         return;
     }
@@ -211,7 +212,7 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
                       std::memcmp(mi.data(), triangles.data(), mi.size_bytes()) == 0;
     if (!same) {
         vertices.assign(mv.begin(), mv.end());
-        run_.index.reset();
+        BackgroundRelease::take(std::move(run_.index));
         normalsFresh_ = false;
     }
     cols.assign(m.colors().begin(), m.colors().end());

@@ -1,5 +1,6 @@
 #include "platform/gfx/Mesh.h"
 
+#include "platform/base/BackgroundRelease.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/AreaWeightedNormals.h"
 #include "platform/gfx/VertexLayout.h"
@@ -42,6 +43,12 @@ Mesh::Mesh(const Mesh& other)
     : name_(other.name_), positions_(other.positions_), normals_(other.normals_), colors_(other.colors_),
       uv_(other.uv_), uv2_(other.uv2_), indices_(other.indices_), topology_(other.topology_),
       maxIndex_(other.maxIndex_), bounds_(other.bounds_), dynamic_(other.dynamic_) {}
+
+Mesh::~Mesh() {
+    // The channels hand over their own arrays.
+    adjacency_.release();
+    BackgroundRelease::take(faceNormals_);
+}
 
 void Mesh::setVertices(std::span<const Vector3> vertices) {
     if (vertices.size() != positions_.size()) {

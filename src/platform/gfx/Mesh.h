@@ -39,6 +39,7 @@ public:
     // Copies the CPU arrays; the copy has GPU buffers of its own.
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -2,6 +2,7 @@
 // One per-vertex (or index) array of a mesh: the CPU copy, which blocks of it changed, and the GL
 // buffers those changes go to.
 
+#include "platform/base/BackgroundRelease.h"
 #include "platform/gfx/DirtyBlocks.h"
 #include "platform/gfx/GpuBuffer.h"
 
@@ -24,6 +25,7 @@ public:
         changedAll();
     }
     VertexChannel& operator=(const VertexChannel&) = delete;
+    ~VertexChannel() { BackgroundRelease::take(values_); }
 
     std::span<const T> values() const { return values_; }
     std::size_t size() const { return values_.size(); }

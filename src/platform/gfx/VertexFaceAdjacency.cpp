@@ -1,5 +1,7 @@
 #include "platform/gfx/VertexFaceAdjacency.h"
 
+#include "platform/base/BackgroundRelease.h"
+
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
@@ -39,6 +41,11 @@ void VertexFaceAdjacency::build(std::size_t vertexCount, std::span<const std::ui
         for (std::size_t v = range.begin(); v != range.end(); ++v)
             std::sort(faces_.begin() + offsets_[v], faces_.begin() + offsets_[v + 1]);
     });
+}
+
+void VertexFaceAdjacency::release() {
+    BackgroundRelease::take(offsets_);
+    BackgroundRelease::take(faces_);
 }
 
 void VertexFaceAdjacency::clear() {

@@ -15,6 +15,8 @@ public:
     // so sums over them do not depend on thread timing.
     void build(std::size_t vertexCount, std::span<const std::uint32_t> triangles);
     void clear();
+    // Empties it and gives its memory back (on the background thread when large).
+    void release();
     bool empty() const { return offsets_.empty(); }
     std::size_t vertexCount() const { return offsets_.empty() ? 0 : offsets_.size() - 1; }
 
