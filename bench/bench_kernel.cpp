@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <ctime>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
+#include "CubeSphere.h"
 #include "kernel/DMesh3.h"
 #include "kernel/DMeshAABBTree3.h"
 #include "kernel/DistanceGrid.h"
@@ -31,46 +31,18 @@ const tbb::global_control kEightCores(tbb::global_control::max_allowed_paralleli
 // Cell at which the voxel remesh of the unit sphere gives about 750,000 vertices.
 constexpr double kVoxelCell = 0.005;
 
-// Unit sphere projected from a cube whose faces are n x n grids: 12 n^2 triangles of even size,
-// wound outwards, with colours.
+// The benchmark sphere moved to `centre`, coloured by direction.
 DMesh3 cubeSphere(int n, const Vector3d& centre) {
+  const CubeSphere shape(n);
   std::vector<Vector3d> points;
   std::vector<Vector3f> colors;
-  std::unordered_map<std::int64_t, int> ids;
-  auto vertex = [&](int i, int j, int k) {
-    const std::int64_t key = (std::int64_t{i} * (n + 1) + j) * (n + 1) + k;
-    auto [it, inserted] = ids.try_emplace(key, static_cast<int>(points.size()));
-    if (inserted) {
-      const Vector3d p = Vector3d{2.0 * i / n - 1, 2.0 * j / n - 1, 2.0 * k / n - 1}.normalized();
-      points.push_back(centre + p);
-      colors.push_back(Vector3f::from(p * 0.5 + Vector3d{0.5, 0.5, 0.5}));
-    }
-    return it->second;
-  };
-  std::vector<std::int32_t> triangles;
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int side : {0, n}) {
-      for (int u = 0; u < n; ++u) {
-        for (int v = 0; v < n; ++v) {
-          auto at = [&](int a, int b) {
-            int c[3];
-            c[axis] = side;
-            c[(axis + 1) % 3] = a;
-            c[(axis + 2) % 3] = b;
-            return vertex(c[0], c[1], c[2]);
-          };
-          const int q00 = at(u, v), q10 = at(u + 1, v), q01 = at(u, v + 1), q11 = at(u + 1, v + 1);
-          // (axis+1) x (axis+2) = +axis: outwards on the far side, reversed on the near one.
-          if (side == n) {
-            triangles.insert(triangles.end(), {q00, q10, q11, q00, q11, q01});
-          } else {
-            triangles.insert(triangles.end(), {q00, q11, q10, q00, q01, q11});
-          }
-        }
-      }
-    }
+  points.reserve(shape.points.size());
+  colors.reserve(shape.points.size());
+  for (const Vector3d& p : shape.points) {
+    points.push_back(centre + p);
+    colors.push_back(Vector3f::from(p * 0.5 + Vector3d{0.5, 0.5, 0.5}));
   }
-  return DMesh3::fromArrays(points, triangles, {}, colors).value();
+  return DMesh3::fromArrays(points, shape.triangles, {}, colors).value();
 }
 
 const DMesh3& sphere() {

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "CubeSphere.h"
 #include "meshops/DMesh3Functions.h"
 #include "meshops/DecimateJob.h"
 #include "meshops/HoleFillJob.h"
@@ -35,37 +35,20 @@ struct Arrays {
     std::vector<Color> cols;
 };
 
-// Unit sphere projected from a cube whose faces are n x n grids: 12 n^2 triangles, wound
-// outwards, normals along the radius, coloured by position.
+// The benchmark sphere in render arrays: normals along the radius, coloured by position.
 Arrays cubeSphere(int n) {
+    const CubeSphere shape(n);
     Arrays out;
-    std::unordered_map<std::int64_t, std::uint32_t> ids;
-    auto vertex = [&](int i, int j, int k) {
-        const std::int64_t key = (std::int64_t{i} * (n + 1) + j) * (n + 1) + k;
-        auto [it, inserted] = ids.try_emplace(key, std::uint32_t(out.verts.size()));
-        if (inserted) {
-            const Vector3 p = Vector3(2.0f * i / n - 1, 2.0f * j / n - 1, 2.0f * k / n - 1).normalized();
-            out.verts.push_back(p);
-            out.norms.push_back(p);
-            out.cols.push_back({p.x * 0.5f + 0.5f, p.y * 0.5f + 0.5f, p.z * 0.5f + 0.5f, 1.0f});
-        }
-        return it->second;
-    };
-    for (int axis = 0; axis < 3; ++axis)
-        for (int side : {0, n})
-            for (int u = 0; u < n; ++u)
-                for (int v = 0; v < n; ++v) {
-                    auto at = [&](int a, int b) {
-                        int c[3];
-                        c[axis] = side;
-                        c[(axis + 1) % 3] = a;
-                        c[(axis + 2) % 3] = b;
-                        return vertex(c[0], c[1], c[2]);
-                    };
-                    const std::uint32_t q00 = at(u, v), q10 = at(u + 1, v), q01 = at(u, v + 1), q11 = at(u + 1, v + 1);
-                    if (side == n) out.tris.insert(out.tris.end(), {q00, q10, q11, q00, q11, q01});
-                    else out.tris.insert(out.tris.end(), {q00, q11, q10, q00, q01, q11});
-                }
+    out.verts.reserve(shape.points.size());
+    out.norms.reserve(shape.points.size());
+    out.cols.reserve(shape.points.size());
+    for (const Vector3d& d : shape.points) {
+        const Vector3 p(float(d.x), float(d.y), float(d.z));
+        out.verts.push_back(p);
+        out.norms.push_back(p);
+        out.cols.push_back({p.x * 0.5f + 0.5f, p.y * 0.5f + 0.5f, p.z * 0.5f + 0.5f, 1.0f});
+    }
+    out.tris.assign(shape.triangles.begin(), shape.triangles.end());
     return out;
 }
 

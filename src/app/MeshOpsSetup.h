@@ -1,7 +1,8 @@
 #pragma once
 // The mesh operations on the main screen: the mesh-menu controller (MeshManager) and its panel,
-// a "Mesh" button at the top left that opens the floating mesh menu; F6 opens and closes it too.
-// Build it after the scene model, whose object manager the commands act on.
+// the floating mesh menu, which the top bar's "Mesh" header button opens (the panel's own button
+// is hidden then); F6 opens and closes it too. Build it after the scene model, whose object
+// manager the commands act on, and after the shell's kit node and registries.
 
 namespace morvane {
 

@@ -275,7 +275,11 @@ void ShellPanels::toggleUI() {
         if (Node* n = layer.get()) n->setActive(shell->uiVisible);
 }
 
-void ShellPanels::update() { placeModes(); }
+void ShellPanels::update() {
+    placeModes();
+    // A menu may also close itself (the mesh menu's own close button): the scrim follows it.
+    refreshScrim();
+}
 
 void ShellPanels::placeModes() {
     const bool portrait = UiScreen::height() > UiScreen::width();

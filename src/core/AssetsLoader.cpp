@@ -8,21 +8,12 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
 #include "platform/store/Files.h"
+#include "platform/store/ImageCodec.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace morvane {
 namespace {
-
-bool isImageName(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (std::string_view extension : {".png", ".jpg", ".jpeg"})
-        if (lower.size() >= extension.size() && lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0)
-            return true;
-    return false;
-}
 
 std::shared_ptr<Texture> decode(const std::filesystem::path& file) {
     const auto bytes = Files::readBytes(file);
@@ -40,7 +31,7 @@ void AssetsLoader::start() {
 
 std::vector<std::filesystem::path> AssetsLoader::imageFiles(const std::filesystem::path& folder) {
     std::vector<FileEntry> entries = Files::list(folder).value_or(std::vector<FileEntry>{});
-    std::erase_if(entries, [](const FileEntry& e) { return e.isFolder || !isImageName(e.name); });
+    std::erase_if(entries, [](const FileEntry& e) { return e.isFolder || !isImageFileName(e.name); });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const FileEntry& a, const FileEntry& b) { return a.creationTime < b.creationTime; });
     std::vector<std::filesystem::path> files;

@@ -92,8 +92,6 @@ public:
     void updateInfo();
     void show_scene_info(bool on);
     void showGuideNow(bool state);
-    /// Called by the legacy welcome panel; there is no guide to show.
-    void showGuide() {}
     void ShowsculpttoolsMenu(bool hide);
     void hideUI();
     void showAbout();

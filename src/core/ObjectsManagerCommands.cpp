@@ -64,7 +64,6 @@ std::shared_ptr<Mesh> copyMeshArrays(const Mesh& source) {
     mesh->setNormals(source.normals());
     mesh->setColors(source.colors());
     mesh->setTriangles(source.indices());
-    mesh->markDynamic();
     return mesh;
 }
 

@@ -10,7 +10,6 @@ class ScreenLoad {
 public:
     /// 0 to 0.9 while preparing, 0.9 while held back, 1 once the screen is up.
     float progress() const { return progress_; }
-    bool isDone() const { return done_; }
 
     /// Lets the screen take over as soon as it is prepared.
     bool allowSceneActivation = false;
@@ -18,7 +17,6 @@ public:
 private:
     friend class ScreenManager;
     float progress_ = 0.0f;
-    bool done_ = false;
 };
 
 }  // namespace morvane

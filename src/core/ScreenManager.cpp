@@ -73,7 +73,6 @@ Task ScreenManager::loadInBackground(std::shared_ptr<ScreenLoad> load, Screen sc
     co_await endOfFrame();
     activate(screen);
     load->progress_ = 1.0f;
-    load->done_ = true;
 }
 
 void ScreenManager::add(int buildIndex, Screen screen) { registry().screens[buildIndex] = std::move(screen); }

@@ -6,8 +6,6 @@
 
 namespace morvane {
 
-std::string upperFirstLetter(std::string_view utf8) { return StringExtensions::FirstCharToUpper(utf8); }
-
 std::string waitingScreenLabel(std::string_view opname) {
     const std::string name = opname.empty() ? std::string() : Translator::getValueIfRefrence(opname);
     if (decodeUtf8(name).codepoints.size() < 2) return {};

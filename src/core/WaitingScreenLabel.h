@@ -10,7 +10,4 @@ namespace morvane {
 
 std::string waitingScreenLabel(std::string_view opname);
 
-/// The same as StringExtensions::FirstCharToUpper (kept for its callers).
-std::string upperFirstLetter(std::string_view utf8);
-
 }  // namespace morvane

@@ -2,7 +2,7 @@
 // Decimation: the copied mesh is reduced by edge collapses to a target vertex count, the
 // boundary held in place. Surviving vertices keep their positions and colours (alpha 1).
 // `reached` is the count the reducer got to: the target, or more where it could not go further.
-// Cost: about O(n log n), serial; 1 M triangles to a tenth in about 1.3 s.
+// Cost: about O(n log n), spread over the cores (MeshReduce.h).
 
 #include "meshops/MeshJob.h"
 

@@ -115,13 +115,7 @@ void MeshManager::delete_maksed() {
         popMessage::show("@meshops_everything_masked", popMessage::type::alert);
         return;
     }
-    Mesh& target = *record->mesh;
-    target.clear();
-    target.setVertices(kept.vertices);
-    target.setColors(kept.colors);
-    target.setTriangles(kept.triangles);
-    target.recalculateNormals();
-    target.recalculateBounds();
+    MeshWriteBack::fill(*record->mesh, kept.vertices, kept.colors, kept.triangles);
     record->glossiness = std::move(kept.gloss);
     record->metalness = std::move(kept.metal);
     record->update_gloss_metal();

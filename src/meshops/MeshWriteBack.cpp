@@ -21,12 +21,15 @@ std::string MeshWriteBack::problem(const MeshJob& job) {
     return whole ? std::string() : "@meshops_broken_result";
 }
 
-void MeshWriteBack::fill(Mesh& mesh, const MeshJob& job) {
+void MeshWriteBack::fill(Mesh& mesh, const MeshJob& job) { fill(mesh, job.verts_res, job.cols_res, job.tris_res); }
+
+void MeshWriteBack::fill(Mesh& mesh, std::span<const Vector3> vertices, std::span<const Color> colors,
+                         std::span<const std::uint32_t> triangles) {
     mesh.clear();
     meshExtension::setIndex(mesh);
-    mesh.setVertices(job.verts_res);
-    mesh.setColors(job.cols_res);
-    mesh.setTriangles(job.tris_res);
+    mesh.setVertices(vertices);
+    mesh.setColors(colors);
+    mesh.setTriangles(triangles);
     mesh.recalculateNormals();
     mesh.recalculateBounds();
 }

@@ -7,7 +7,11 @@
 // was and nothing is recorded.
 
 #include "core/ObjectsManager.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace morvane {
@@ -23,6 +27,9 @@ struct MeshWriteBack {
     static bool apply(ObjectsManager::Objects& record, const MeshJob& job, GlossMetal glossMetal);
     /// Fills `mesh` from the job's result (no checks: call problem() first).
     static void fill(Mesh& mesh, const MeshJob& job);
+    /// Refills `mesh` with these arrays, normals and bounds recomputed.
+    static void fill(Mesh& mesh, std::span<const Vector3> vertices, std::span<const Color> colors,
+                     std::span<const std::uint32_t> triangles);
     /// One undo step on the record, then the brush engine reloaded and a redraw requested.
     static void recordChange(ObjectsManager::Objects& record);
 };

@@ -17,11 +17,6 @@ ChunkPipe::ChunkPipe(Producer producer) {
     });
 }
 
-ChunkPipe::~ChunkPipe() {
-    thread_.request_stop();
-    // The producer may be waiting for room; the stop wakes it (condition_variable_any).
-}
-
 bool ChunkPipe::push(std::string&& piece, const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     if (!changed_.wait(lock, stop, [&] { return pieces_.size() < kDepth; })) return false;

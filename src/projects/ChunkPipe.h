@@ -29,7 +29,6 @@ public:
     explicit ChunkPipe(Producer producer);
     ChunkPipe(const ChunkPipe&) = delete;
     ChunkPipe& operator=(const ChunkPipe&) = delete;
-    ~ChunkPipe();
 
     /// Appends the next piece to `out`; false once the producer has finished and every piece
     /// was taken. Rethrows what the producer threw.
@@ -43,7 +42,9 @@ private:
     std::deque<std::string> pieces_;
     bool finished_ = false;
     std::exception_ptr failure_;
-    std::jthread thread_;  // last: it stops and joins before the rest goes
+    // Last: it stops and joins before the rest goes; the stop also wakes a producer waiting for
+    // room (condition_variable_any).
+    std::jthread thread_;
 };
 
 }  // namespace morvane

@@ -24,9 +24,6 @@ public:
     /// The text has ended: the stream must be complete and as long as its count.
     bool finish(std::string* error);
 
-    /// The count read from the frame; -1 until its four bytes have arrived.
-    std::int64_t count() const { return count_; }
-
     /// The whole text of a compressed form, in memory; nothing, with the reason, when it is
     /// damaged.
     static std::optional<std::string> Decompress(std::string_view base64Text, std::string* error = nullptr);
@@ -39,7 +36,7 @@ private:
     bool filled_ = false;  // the '=' fill was seen
     std::uint8_t countBytes_[4] = {};
     std::size_t countRead_ = 0;
-    std::int64_t count_ = -1;
+    std::int64_t count_ = -1;  // until its four bytes have arrived
     std::optional<GZipDecompressor> gzip_;
     bool failed_ = false;
 };

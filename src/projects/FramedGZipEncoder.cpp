@@ -75,8 +75,9 @@ bool FramedGZipEncoder::put(std::span<const std::uint8_t> bytes, std::string* er
 }
 
 bool FramedGZipEncoder::append(const Block& block, std::string* error) {
-    if (size_ == 0 && !put(kPrefix, error)) return false;
+    // Nothing goes out for an empty block, so a zero count still means the prefix is not out yet.
     if (block.size == 0) return true;
+    if (size_ == 0 && !put(kPrefix, error)) return false;
     if (block.size > ProjectFormat::maxTextBytes - size_) return setError(error, "the project is too large to save");
     crc_ = std::uint32_t(crc32_combine(crc_, block.crc, z_off_t(block.size)));
     size_ += block.size;

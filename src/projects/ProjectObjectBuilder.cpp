@@ -1,6 +1,7 @@
 #include "projects/ProjectObjectBuilder.h"
 
 #include "core/CallHook.h"
+#include "core/LightSettings.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/meshExtension.h"
@@ -36,13 +37,9 @@ Node* lightNode(const std::shared_ptr<Material>& sculptMat) {
 }
 
 void applyLight(ObjectsManager& manager, Objects& record, const ProjectObject& entry) {
-    record.light_type = inRange(entry.light_type, 0, 2, 0);
-    record.light_color = entry.light_color;
-    record.light_intencity = entry.light_intencity;
-    record.light_range = entry.light_range;
-    record.light_shadow_strenght = entry.light_shadow_strenght;
-    record.light_shadows_type = inRange(entry.light_shadows_type, 0, 2, 1);
-    record.light_spot_angle = entry.light_spot_angle;
+    copyLightSettings(entry, record);
+    record.light_type = inRange(record.light_type, 0, 2, 0);
+    record.light_shadows_type = inRange(record.light_shadows_type, 0, 2, 1);
     Node* child = record.node ? record.node->findChild("light") : nullptr;
     record.light = child ? child->getComponent<Light>() : nullptr;
     if (manager.hooks.lightDisplayLink && record.node)

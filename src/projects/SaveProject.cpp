@@ -1,5 +1,6 @@
 #include "projects/SaveProject.h"
 
+#include "core/CallHook.h"
 #include "core/ObjectsManager.h"
 #include "core/RaisedFlag.h"
 #include "core/RedrawRequest.h"
@@ -268,10 +269,10 @@ Task SaveProject::saveCore(std::string project_name, bool autoSaving) {
     }
     lastOutcome = Outcome::Saved;
     if (wholeScene) {
-        if (services.setLatestProject) services.setLatestProject(savedPath.string());
-        if (!project_name.empty() && services.setProjectName) services.setProjectName(project_name);
-        if (services.setSaved) services.setSaved(true);
-        if (services.updateInfo) services.updateInfo();
+        callHook(services.setLatestProject, savedPath.string());
+        if (!project_name.empty()) callHook(services.setProjectName, project_name);
+        callHook(services.setSaved, true);
+        callHook(services.updateInfo);
     }
     close_menu();
     OnSaveEnd.invoke(true);

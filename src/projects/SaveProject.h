@@ -14,6 +14,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "projects/ProjectFormat.h"
 #include "projects/ProjectRecord.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     using EventAutoSave = Event<bool>;
 
     static inline SaveProject* instance = nullptr;
-    static constexpr std::string_view SaveFolder = "Projects";
+    static constexpr std::string_view SaveFolder = ProjectFormat::projectsFolder;
     /// A save is being prepared or written.
     static inline bool isSaving = false;
     /// The save being prepared or written is an autosave.

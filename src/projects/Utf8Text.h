@@ -14,8 +14,6 @@ struct Utf8Text {
     static void appendSanitized(std::string& out, std::string_view bytes);
     /// Appends one code point; surrogates and values past U+10FFFF give U+FFFD.
     static void appendCodePoint(std::string& out, std::uint32_t codePoint);
-    /// The length of the well-formed sequence at the start of `bytes`, 0 when there is none.
-    static std::size_t sequenceLength(std::string_view bytes);
 };
 
 }  // namespace morvane

@@ -37,7 +37,7 @@ public:
     /// After the given vertices (each once) moved: refits the tree, updates the grid and
     /// recomputes `normals` around them, the three at once. Returns the vertices whose normal was
     /// rewritten (valid until the next call). Every position change since the build must be
-    /// reported here: the index also keeps the face normals from call to call.
+    /// reported here, or tree and grid fall out of step with the arrays.
     std::span<const std::uint32_t> moved(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
                                          std::span<const std::uint32_t> movedVertices, std::span<Vector3> normals);
     /// Only the grid, between the samples of one pass (the rest follows with moved()).
@@ -47,7 +47,6 @@ public:
 
     const TriangleTree& tree() const { return tree_; }
     const VertexGrid& grid() const { return grid_; }
-    VertexGrid& grid() { return grid_; }
     const VertexFaceAdjacency& adjacency() const { return adjacency_; }
     VertexMarks& marks() { return marks_; }
     /// Scratch of the brush search (VertexSearch), kept from search to search: one list per run.

@@ -58,8 +58,6 @@ bool gestureTaken(const Sculpter& s) {
     return readFlag(sculpting.rectToolIsOn);
 }
 
-Vector3 unit(Vector3 v) { return v.magnitude() > 1e-5f ? v.normalized() : Vector3::zero; }
-
 }  // namespace
 
 void Sculpter::capture() {
@@ -261,7 +259,7 @@ void Sculpter::capture() {
     // 12. The sample frame: facing the orbit pivot, up along the finger's move on screen.
     const Transform& camT = cam->node().transform();
     const Transform* pivot = camT.parent();
-    const Vector3 f = pivot ? unit(pivot->position() - camT.position()) : Vector3::zero;
+    const Vector3 f = pivot ? (pivot->position() - camT.position()).normalized() : Vector3::zero;
     const Vector3 u = camT.rotation() * (br_strokes[std::min(L, br_strokes.size() - 1)] -
                                          br_strokes[std::min(Pv, br_strokes.size() - 1)]);
     const Quaternion Q = Quaternion::LookRotation(f, u);
@@ -286,8 +284,8 @@ void Sculpter::capture() {
                 fi = q * f;
                 ui = q * u;
             } else {
-                fi = reflect(f, n);
-                ui = reflect(u, n);
+                fi = Vector3::Reflect(f, n);
+                ui = Vector3::Reflect(u, n);
             }
             positions.push_back(copies[std::size_t(i)]);
             forwards.push_back(fi);

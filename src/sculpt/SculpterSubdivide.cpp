@@ -119,9 +119,6 @@ Task Sculpter::subCarountine() {
     m.setColors(job->cols_res);
     obj->gloss_metal_from_uv(job->uvs2_res);
     m.setTriangles(job->tris_res);
-    m.recalculateNormals();
-    m.recalculateBounds();
-    obj->mesh = target;
     obj->update_vertices_neighbors();
 
     const bool plane = obj->object_type == ObjectsManager::Object_type::vdm_plane;
@@ -129,6 +126,7 @@ Task Sculpter::subCarountine() {
         m.setVertices(smoothed(m.vertices(), m.indices(), m.colors(), obj->vertices_neighbors,
                                plane ? &obj->locked_verts : nullptr));
 
+    // Bounds and normals once, after the smoothing.
     updateMesh(true, true);
     obj->subdivisions += 1;
     obj->newMeshData(0, false, "", false);

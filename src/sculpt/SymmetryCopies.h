@@ -11,8 +11,6 @@
 
 namespace morvane {
 
-/// x - 2 (x.n) n.
-Vector3 reflect(Vector3 x, Vector3 n);
 /// The turn of radial copy i of `count`.
 Quaternion radialTurn(Vector3 n, int i, int count);
 

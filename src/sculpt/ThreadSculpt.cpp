@@ -40,8 +40,8 @@ void ThreadSculpt::pass() {
     const bool F = !firstnorm || !wasSculpting;
     const bool G = t == 20 || t == 21 || t == 22 || drag_scale || drag_dot || line_brush;
     const std::uint32_t limit = endingIndex < 0 ? std::uint32_t(n) : std::uint32_t(std::min<std::size_t>(endingIndex, n));
-    VertexSearch search(p, parallel);
-    BrushKernel kernel(p, BrushKernel::Worker::single, parallel);
+    VertexSearch search(p, true);
+    BrushKernel kernel(p, BrushKernel::Worker::single, true);
     std::vector<std::uint32_t> sampleTouched, touched, merged;
     std::vector<std::span<const FoundVertex>> lists;
 

@@ -10,8 +10,8 @@
 // around what it moved.
 //
 // The brush engine fills the inputs (the Params fields, endingIndex and its buffers), calls
-// Start() and Join() at once, then takes found_verts, av_nrml and result back. pass() does the
-// same work on the calling thread.
+// pass() on the main thread, then takes found_verts, av_nrml and result back; Start() and Join()
+// run the same work on the job's thread. Search and kernels spread over the sculpt arena.
 
 #include "core/ThreadedJob.h"
 #include "sculpt/BrushPassResult.h"
@@ -26,8 +26,6 @@ class ThreadSculpt : public ThreadedJob, public Sculpting_findverts::Params {
 public:
     /// Vertices from this number on are not searched; below 0, none are left out.
     int endingIndex = -1;
-    /// Use the sculpt arena for the search and the kernels (off: everything on the job's thread).
-    bool parallel = true;
     /// Per copy: the vertices found (or kept from the first pass) and the brush normal.
     std::vector<std::vector<FoundVertex>> found_verts;
     std::vector<Vector3> av_nrml;

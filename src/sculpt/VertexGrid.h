@@ -53,8 +53,6 @@ public:
     void settle(std::span<const Vector3> vertices);
 
     std::size_t vertexCount() const { return home_.size(); }
-    std::array<int, 3> dims() const { return dims_; }
-    float cellSize() const { return cell_; }
 
     /// The cells that may hold vertices lying in the box [lo, hi] (unscaled coordinates; infinite
     /// bounds are allowed), grown by the one cell that moved vertices may be away.

@@ -8,6 +8,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
 #include "platform/store/Files.h"
+#include "platform/store/ImageCodec.h"
 #include "sculpt/AlphaGridFromImage.h"
 #include "sculpt/Sculpter.h"
 #include "platform/gfx/TexturePixels.h"
@@ -17,18 +18,8 @@
 #include "ui/Shape.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace morvane {
-namespace {
-
-bool isImageFile(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
-}
-
-}  // namespace
 
 brushSelection::brushSelection() = default;
 brushSelection::brushSelection(const brushSelection& other) : Cloneable<brushSelection>(other) {
@@ -89,7 +80,7 @@ void brushSelection::loadTextures() {
         std::vector<std::filesystem::path> files;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(resourceFolder / group, ec))
-            if (entry.is_regular_file() && isImageFile(entry.path())) files.push_back(entry.path());
+            if (entry.is_regular_file() && isImageFileName(entry.path().filename().string())) files.push_back(entry.path());
         if (ec) Log::warning("no built-in alphas in " + (resourceFolder / group).string() + ": " + ec.message());
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {

@@ -10,8 +10,6 @@ namespace morvane {
 
 void KeepOnScreen::remapReferences(const CloneMap& map) { map.remap(rect); }
 
-float KeepOnScreen::scaledx(float s) { return s / uiCanvas::getScaleBrush(); }
-
 void KeepOnScreen::lateUpdate() {
     RectTransform* r = rect ? rect.get() : node().getComponent<RectTransform>();
     if (!r) return;

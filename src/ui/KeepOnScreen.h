@@ -21,9 +21,6 @@ public:
     float sizex = 0.0f;
     float sizey = 0.0f;
 
-    /// s / uiCanvas::getScaleBrush().
-    static float scaledx(float s);
-
     void remapReferences(const CloneMap& map) override;
 
 protected:

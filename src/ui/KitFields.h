@@ -12,12 +12,37 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace morvane {
+
+namespace kitfields {
+
+/// Resolves `path` from `owner`'s node once the tree exists and hands the node, or the component
+/// R on it, to `assign`.
+template <class T, class R>
+void deferRef(T& owner, const Json& j, PanelContext& ctx, std::function<void(T&, Handle<R>)> assign) {
+    if (!j.is_string()) return ctx.error("expected a node path, got " + j.dump());
+    ctx.defer([self = Handle<T>(&owner), path = j.get<std::string>(), assign, &ctx] {
+        T* component = self.get();
+        if (!component) return;
+        Node* target = ctx.resolve(component->node(), path);
+        if (!target) return ctx.error("no node at '" + path + "'");
+        if constexpr (std::is_same_v<R, Node>) {
+            assign(*component, NodeHandle(target));
+        } else {
+            R* r = target->getComponent<R>();
+            if (!r) return ctx.error("node '" + path + "' has no " + componentClassName(typeid(R)));
+            assign(*component, Handle<R>(r));
+        }
+    });
+}
+
+}  // namespace kitfields
 
 template <class T>
 class KitFields {
@@ -51,20 +76,7 @@ public:
     template <class C, class R>
     KitFields& ref(std::string name, Handle<R> C::*member) {
         builder_.custom(std::move(name), [member](T& t, const Json& j, PanelContext& ctx) {
-            if (!j.is_string()) return ctx.error("expected a node path, got " + j.dump());
-            ctx.defer([self = Handle<T>(&t), member, path = j.get<std::string>(), &ctx] {
-                T* component = self.get();
-                if (!component) return;
-                Node* target = ctx.resolve(component->node(), path);
-                if (!target) return ctx.error("no node at '" + path + "'");
-                if constexpr (std::is_same_v<R, Node>) {
-                    component->*member = NodeHandle(target);
-                } else {
-                    R* r = target->getComponent<R>();
-                    if (!r) return ctx.error("node '" + path + "' has no " + componentClassName(typeid(R)));
-                    component->*member = Handle<R>(r);
-                }
-            });
+            kitfields::deferRef<T, R>(t, j, ctx, [member](T& owner, Handle<R> h) { owner.*member = h; });
         });
         return *this;
     }

@@ -9,35 +9,14 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "platform/store/Json.h"
+#include "ui/KitFields.h"
 
 #include <array>
-#include <functional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace morvane::kitfields {
-
-/// Resolves `path` from `owner`'s node once the tree exists and hands the node, or the component
-/// R on it, to `assign`.
-template <class T, class R>
-void deferRef(T& owner, const Json& j, PanelContext& ctx, std::function<void(T&, Handle<R>)> assign) {
-    if (!j.is_string()) return ctx.error("expected a node path, got " + j.dump());
-    ctx.defer([self = Handle<T>(&owner), path = j.get<std::string>(), assign, &ctx] {
-        T* component = self.get();
-        if (!component) return;
-        Node* target = ctx.resolve(component->node(), path);
-        if (!target) return ctx.error("no node at '" + path + "'");
-        if constexpr (std::is_same_v<R, Node>) {
-            assign(*component, NodeHandle(target));
-        } else {
-            R* r = target->getComponent<R>();
-            if (!r) return ctx.error("node '" + path + "' has no " + componentClassName(typeid(R)));
-            assign(*component, Handle<R>(r));
-        }
-    });
-}
 
 /// A JSON list of node paths into a fixed array of handles (at most its size).
 template <class T, class R, std::size_t N>

@@ -2,6 +2,7 @@
 
 #include "core/Inputs.h"
 #include "platform/base/Log.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Polyline.h"
 #include "platform/canvas/RectTransform.h"
@@ -25,7 +26,6 @@
 #include "ui/uiCanvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace morvane {
@@ -36,13 +36,7 @@ namespace {
 constexpr int kMaxSegmentSamples = 4096;
 
 // The float's shortest text read back as a double, so JSON shows 0.1 and not 0.10000000149.
-double shortest(float f) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
-    double d = f;
-    std::from_chars(buffer, end, d);
-    return d;
-}
+double shortest(float f) { return NumberFormat::parseDouble(NumberFormat::toString(f)).value_or(f); }
 
 Json vectorJson(const Vector3& v) { return Json{{"x", shortest(v.x)}, {"y", shortest(v.y)}, {"z", shortest(v.z)}}; }
 
@@ -120,6 +114,7 @@ void Ue_bezier_container::remapReferences(const CloneMap& map) {
     map.remap(button_reset);
     map.remap(button_flip);
     map.remap(button_save_item);
+    mat_fill.reset();  // each copy draws its own outline
     // Knots belong to the original's handles; a copy makes its own at start.
     point_1 = point_2 = point_3 = point_4 = current_point = nullptr;
     points.clear();
@@ -355,7 +350,9 @@ void Ue_bezier_container::update_texture() {
     points_count = int(points_uvs.size());
     Graphic* image = image_bezier_fill.get();
     if (!image) return;
-    mat_fill = mat_bezier_fill ? std::make_shared<Material>(*mat_bezier_fill) : std::make_shared<Material>(CurveShaders::fill(), "curve fill");
+    // One copy per editor, updated in place: this runs every frame.
+    if (!mat_fill)
+        mat_fill = mat_bezier_fill ? std::make_shared<Material>(*mat_bezier_fill) : std::make_shared<Material>(CurveShaders::fill(), "curve fill");
     if (texture) mat_fill->setTexture("_MainTex", texture);
     const std::vector<Vector4> outline = CurveShaders::fitted(points_uvs);
     mat_fill->setInt("_pointsCount", int(outline.size()));

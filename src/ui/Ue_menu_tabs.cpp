@@ -4,14 +4,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/ContentSizeFitter.h"
-#include "platform/canvas/HorizontalLayoutGroup.h"
-#include "platform/canvas/LayoutRebuilder.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiText.h"
-#include "platform/canvas/VerticalLayoutGroup.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
 #include "ui/GlobalColors.h"
@@ -160,17 +156,6 @@ void Ue_menu_tabs::change_tabs_state(const std::vector<bool>& flags) {
         if (on && first < 0) first = int(i);
     }
     if (first >= 0) setTab(first);
-}
-
-void Ue_menu_tabs::refrech_content(Node* node) {
-    if (!node) return;
-    if (auto* rect = node->getComponent<RectTransform>()) LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
-    auto rebuild = [](Component* c) {
-        if (auto* rect = c->node().getComponent<RectTransform>()) LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
-    };
-    for (auto* g : node->getComponentsInChildren<VerticalLayoutGroup>()) rebuild(g);
-    for (auto* g : node->getComponentsInChildren<HorizontalLayoutGroup>()) rebuild(g);
-    for (auto* f : node->getComponentsInChildren<ContentSizeFitter>()) rebuild(f);
 }
 
 }  // namespace morvane

@@ -53,10 +53,6 @@ public:
     /// The tab button of page `index` (child index + 1 of tab_buttons_container), or nullptr.
     Node* tabButton(int index) const;
 
-    /// An immediate rebuild of the node's rectangle, then of every vertical and horizontal
-    /// layout group and content-size fitter under it, once.
-    static void refrech_content(Node* node);
-
     void remapReferences(const CloneMap& map) override;
 
 protected:

@@ -30,10 +30,6 @@ public:
     /// change at the next update_ui. nullptr picks none.
     void set_object(const ObjectsManager::Objects* obj);
     void update_ui();
-    /// Kept for panel bindings; they do nothing.
-    void select_object() {}
-    void show_object_picker() {}
-    void build_menu() {}
 
     void remapReferences(const CloneMap& map) override;
 

@@ -53,6 +53,8 @@ void events::onDisable() {
 
 void events::update() {
     typing_ = false;
+    // Only the back key reads it; the walk is skipped in every other frame.
+    if (!hideOnBackspace || !UiKeys::wentDown(UiKeys::Key::Escape)) return;
     for (const InputField* field : node().getComponentsInChildren<InputField>()) typing_ = typing_ || field->isFocused();
 }
 

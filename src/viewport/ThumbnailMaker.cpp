@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvane {
 namespace {
@@ -96,7 +97,7 @@ Task ThumbnailMaker::render(std::vector<Object> objects, bool use_materials, Tex
     for (int tries = 0; GlContext::current(); ++tries) {
         setUp();  // a request made before the service's first frame
         gatherCopies(objects, use_materials);
-        texture = shoot(resolution, zoom, rotation, useOrtho);
+        texture = shoot(resolution, zoom, rotation, useOrtho, tries == kMaxTries);
         for (Object& entry : objects) {
             if (!entry.node_created) continue;
             // Off the thumbnail layer first, so no later task of this frame draws it.
@@ -151,7 +152,8 @@ void ThumbnailMaker::gatherCopies(std::vector<Object>& objects, bool use_materia
     gathering.setLocalScale(Vector3::one);
 }
 
-std::shared_ptr<Texture> ThumbnailMaker::shoot(int resolution, float zoom, Vector3 rotation, bool useOrtho) {
+std::shared_ptr<Texture> ThumbnailMaker::shoot(int resolution, float zoom, Vector3 rotation, bool useOrtho,
+                                               bool lastTry) {
     const std::shared_ptr<RenderTarget> target =
         resolution == kSmallResolution && small_render
             ? small_render
@@ -166,10 +168,11 @@ std::shared_ptr<Texture> ThumbnailMaker::shoot(int resolution, float zoom, Vecto
 
     camera.targetTexture = target;
     camera.render();
-    const Image picture = target->read();
+    const bool read = lastTry || !camera.meshesPending();
+    const std::optional<Image> picture = read ? std::optional<Image>(target->read()) : std::nullopt;
     camera.targetTexture.reset();
     Graphics::setRenderTarget(nullptr);
-    return Texture::fromImage(picture, FilterMode::Bilinear, WrapMode::Clamp, false);
+    return picture ? Texture::fromImage(*picture, FilterMode::Bilinear, WrapMode::Clamp, false) : nullptr;
 }
 
 }  // namespace morvane

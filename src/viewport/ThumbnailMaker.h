@@ -84,7 +84,9 @@ private:
     /// Copies the drawable entries onto the thumbnail layer under `objects_bounds`, centred and
     /// normalised.
     void gatherCopies(std::vector<Object>& objects, bool use_materials);
-    std::shared_ptr<Texture> shoot(int resolution, float zoom, Vector3 rotation, bool useOrtho);
+    /// Renders the gathered copies; the picture is read back unless a mesh is still filling its
+    /// GPU copy and `lastTry` is false (then none).
+    std::shared_ptr<Texture> shoot(int resolution, float zoom, Vector3 rotation, bool useOrtho, bool lastTry);
 };
 
 }  // namespace morvane

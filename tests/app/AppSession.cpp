@@ -34,6 +34,20 @@ std::filesystem::path freshHome() {
 
 }  // namespace
 
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TempHome::TempHome() : path_(freshHome()) {}
+
+TempHome::~TempHome() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
 AppSession::AppSession(AppOptions options)
     : home_(options.home.empty() ? freshHome() : options.home),
       ownHome_(options.home.empty()),
@@ -81,17 +95,6 @@ AppSession::~AppSession() {
     std::error_code error;
     if (ownHome_) std::filesystem::remove_all(home_, error);
 }
-
-namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 std::string AppSession::log() const { return readText(home_ / "app.log"); }
 

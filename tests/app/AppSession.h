@@ -20,6 +20,23 @@
 
 namespace morvane {
 
+// The whole content of a file; empty when it cannot be read.
+std::string readText(const std::filesystem::path& file);
+
+// A fresh folder under the temporary directory, removed with its content at the end of scope: a
+// home that several sessions share.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 struct AppOptions {
     // The app's home folder, kept afterwards; empty: a fresh one, removed with the session.
     std::filesystem::path home;

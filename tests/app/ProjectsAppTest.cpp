@@ -6,13 +6,10 @@
 #include "AppSession.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -30,13 +27,6 @@ constexpr int kCubeItem = 4;
 // The sphere in the middle of the view, made to fill it with a few wheel steps.
 constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct SceneState {
     long vertices = 0;
@@ -65,9 +55,8 @@ struct Environment {
 };
 
 TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-projects-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const std::filesystem::path home = pattern;
+    const TempHome temp;
+    const std::filesystem::path& home = temp.path();
     const std::filesystem::path state = home / "projects.txt";
     const Environment report("MORVANE_PROJECT_STATE_FILE", state.string());
 
@@ -119,7 +108,6 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         ASSERT_TRUE(app.closeWindow());
         EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
     }
-    std::filesystem::remove_all(home);
 }
 
 }  // namespace

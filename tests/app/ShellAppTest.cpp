@@ -1,6 +1,7 @@
 // The main screen's shell panels in the real app, in a landscape 1280 x 800 window and in a
 // portrait 720 x 1280 one: the top bar, the side menu and the settings menu open from their
-// buttons and close with Escape. Screenshots are kept under the build tree.
+// buttons and close with Escape; the mesh menu, on a layer of its own, takes clicks while open.
+// Screenshots are kept under the build tree.
 
 #include "AppSession.h"
 #include "Screenshot.h"
@@ -88,7 +89,7 @@ TEST(ShellApp, RestartAsksFirstThenStartsTheAppAgainFromItsLogo) {
     ASSERT_TRUE(app.moveMouse(22, 25));
     ASSERT_TRUE(app.click(1));
     settle();
-    ASSERT_TRUE(app.moveMouse(100, 587));
+    ASSERT_TRUE(app.moveMouse(100, 625));
     ASSERT_TRUE(app.click(1));
     settle();
     Screenshot::take(app, "shell_restart_dialog");
@@ -98,6 +99,32 @@ TEST(ShellApp, RestartAsksFirstThenStartsTheAppAgainFromItsLogo) {
     EXPECT_TRUE(app.running());
     ASSERT_TRUE(app.waitForScreen("Main", 10s)) << app.log();
     EXPECT_TRUE(app.waitForLog("NOT first time", 3s)) << "the new run read the stored preferences";
+    ASSERT_TRUE(app.closeWindow());
+    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+}
+
+TEST(ShellApp, MeshMenuOpenedFromTheTopBarTakesClicksUntilClosed) {
+    AppSession app;
+    settle();
+    const Screenshot main = Screenshot::take(app, "shell_mesh_main");
+    // The Mesh header button; inside the menu, the remesh "Smooth" switch (off in a fresh home)
+    // and, for the menu being there, a spot of its voxel-remesh button.
+    ASSERT_TRUE(app.moveMouse(1220, 25));
+    ASSERT_TRUE(app.click(1));
+    const auto menuShown = [&](const Screenshot& shot) { return shot.changedIn(main, 40, 400, 330, 425) > 0.5; };
+    const Screenshot open = captureWhen(app, "mesh_menu", menuShown);
+    ASSERT_TRUE(menuShown(open)) << "the mesh menu opened";
+
+    ASSERT_TRUE(app.moveMouse(304, 200));
+    ASSERT_TRUE(app.click(1));
+    const auto switched = [&](const Screenshot& shot) { return shot.changedIn(open, 292, 188, 348, 212, 24) > 0.2; };
+    const Screenshot toggled = captureWhen(app, "mesh_menu_toggled", switched);
+    EXPECT_TRUE(switched(toggled)) << "the click reached the switch";
+    EXPECT_TRUE(menuShown(toggled)) << "and left the menu open";
+
+    ASSERT_TRUE(app.key("Escape"));
+    const auto closed = [&](const Screenshot& shot) { return shot.changedIn(main, 40, 400, 330, 425) < 0.05; };
+    EXPECT_TRUE(closed(captureWhen(app, "mesh_menu_closed", closed))) << "Escape closed it";
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }

@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -28,13 +27,6 @@ constexpr const char* kCountVariable = "MORVANE_RENDER_COUNT_FILE";
 
 fs::path tempFile(const std::string& name) {
     return fs::temp_directory_path() / ("morvane_viewport_" + std::to_string(getpid()) + "_" + name);
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The app started with the render-count file in its environment, and its process id.

@@ -65,6 +65,13 @@ inline Node& toastHolder(Node& parent) {
     return holder;
 }
 
+/// The messages of the toasts now open, oldest first.
+inline std::vector<std::string> openToastTexts() {
+    std::vector<std::string> texts;
+    for (Node* toast : popMessage::openToasts()) texts.push_back(toast->getComponent<popMessageInstance>()->message);
+    return texts;
+}
+
 inline Node& button(Node& parent, const std::string& name) {
     Node& node = uiChild(parent, name);
     node.addComponent<Button>();

@@ -67,11 +67,7 @@ protected:
     }
     static std::string dialogText() { return Message::instance()->getComponent<MessageView>()->message->text(); }
     static void pressYes() { Message::instance()->getComponent<MessageView>()->yes_ok->getComponent<Button>()->press(); }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (Node* toast : popMessage::openToasts()) texts.push_back(toast->getComponent<popMessageInstance>()->message);
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return test::openToastTexts(); }
     fs::path privateMorvane() const { return temp / "data/Morvane/Morvane"; }
 
     TempFolder temp;

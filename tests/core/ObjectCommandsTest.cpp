@@ -34,11 +34,7 @@ protected:
         CreationFixture::TearDown();
     }
 
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> texts;
-        for (Node* toast : popMessage::openToasts()) texts.push_back(toast->getComponent<popMessageInstance>()->message);
-        return texts;
-    }
+    std::vector<std::string> toasts() const { return test::openToastTexts(); }
 
     Objects& sphere(const std::string& name = "Sphere") {
         Objects* record = manager->CreateNewObject(1, nullptr, false, nullptr, Type::topology, std::nullopt, true, name);

@@ -126,16 +126,5 @@ TEST_F(WaitingScreenTest, TheProgressOverlayFollowsShowAndHide) {
     EXPECT_FALSE(overlay.activeSelf());
 }
 
-TEST(WaitingScreenLabelTest, UpperFirstLetterKeepsTheRest) {
-    EXPECT_EQ(upperFirstLetter(""), "");
-    EXPECT_EQ(upperFirstLetter("ñandú"), "Ñandú");
-    EXPECT_EQ(upperFirstLetter("çok"), "Çok");
-    EXPECT_EQ(upperFirstLetter("ştefan"), "Ştefan");
-    EXPECT_EQ(upperFirstLetter("ıx"), "Ix");
-    EXPECT_EQ(upperFirstLetter("їжак"), "Їжак");
-    EXPECT_EQ(upperFirstLetter("保存"), "保存");
-    EXPECT_EQ(upperFirstLetter("1st"), "1st");
-}
-
 }  // namespace
 }  // namespace morvane

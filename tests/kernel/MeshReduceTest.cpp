@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "KernelFixtures.h"
 #include "kernel/MeshMeasures.h"
 #include "kernel/MeshReduce.h"

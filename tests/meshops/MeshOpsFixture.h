@@ -77,11 +77,7 @@ protected:
         frame();
     }
 
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        for (Node* toast : popMessage::openToasts()) out.push_back(toast->getComponent<popMessageInstance>()->message);
-        return out;
-    }
+    std::vector<std::string> toasts() const { return test::openToastTexts(); }
     bool toasted(const std::string& part) const {
         for (const std::string& text : toasts())
             if (text.find(part) != std::string::npos) return true;

@@ -82,6 +82,7 @@ TEST(ProjectText, CompressedAndPlainReadBackToTheSameRecord) {
     // The frame holds exactly the plain text.
     EXPECT_EQ(FramedGZipDecoder::Decompress(compressed), plain);
     EXPECT_EQ(FramedGZipDecoder::Decompress(FramedGZipEncoder::Compress(plain)), plain);
+    EXPECT_EQ(FramedGZipDecoder::Decompress(FramedGZipEncoder::Compress("")), "");
 }
 
 TEST(ProjectText, ReadsTheSameInPiecesOfAnySize) {

@@ -3,7 +3,8 @@
 // an object creator with a light template, toasts, a storage folder of its own, a thumbnail
 // service answering one frame later, and a scene info kept in the fixture.
 
-#include "core/FeedbackTemplate.h"
+#include "../core/FeedbackTestSupport.h"
+
 #include "core/GlobalMeshData.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
@@ -15,10 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TimeSource.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectTransform.h"
-#include "platform/canvas/UiText.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -144,11 +142,7 @@ protected:
         return *record;
     }
 
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> texts;
-        for (Node* toast : popMessage::openToasts()) texts.push_back(toast->getComponent<popMessageInstance>()->message);
-        return texts;
-    }
+    std::vector<std::string> toasts() const { return test::openToastTexts(); }
     bool toasted(const std::string& part) const {
         for (const std::string& text : toasts())
             if (text.find(part) != std::string::npos) return true;
@@ -160,27 +154,6 @@ protected:
         return names;
     }
     std::filesystem::path projects() const { return storage / "Projects"; }
-
-    static FeedbackTemplate toastTemplate() {
-        auto t = std::make_shared<NodeTemplate>("Toast");
-        Node& root = t->root();
-        root.addComponent<RectTransform>();
-        auto& group = root.addComponent<CanvasGroup>();
-        auto& instance = root.addComponent<popMessageInstance>();
-        const auto label = [](Node& parent, const std::string& name) -> UiText& {
-            Node& node = Node::create(name, &parent);
-            node.addComponent<RectTransform>();
-            return node.addComponent<UiText>();
-        };
-        instance.image_icon = &label(root, "icon");
-        label(root, "message");
-        Node& button = Node::create("ue_button", &root);
-        button.addComponent<RectTransform>();
-        button.addComponent<Button>();
-        label(button, "caption");
-        instance.cg = &group;
-        return FeedbackTemplate(t);
-    }
 
     std::shared_ptr<FakeTimeSource> clock_ = std::make_shared<FakeTimeSource>();
     std::filesystem::path storage;

@@ -97,11 +97,7 @@ protected:
         AssetsLoader::alphasLoaded.push_back({file.string(), Texture::fromImage(image)});
     }
 
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (Node* toast : popMessage::openToasts()) texts.push_back(toast->getComponent<popMessageInstance>()->message);
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return test::openToastTexts(); }
 
     TempFolder temp;
     PrefStore prefs{temp / "prefs.json"};

@@ -5,6 +5,8 @@
 // tool list, the threaded vertex finder and the engine with its settings widgets (on inactive
 // nodes, read only). Touches are scripted through the shared input state, frame by frame.
 
+#include "SculptTestSupport.h"
+
 #include "core/GlobalMeshData.h"
 #include "core/Inputs.h"
 #include "core/MeshOpsServices.h"
@@ -38,7 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,11 +70,6 @@ inline std::shared_ptr<Mesh> upGrid(int count, float half) {
 template <class T>
 std::vector<T> copyOf(std::span<const T> s) {
     return {s.begin(), s.end()};
-}
-
-template <class T>
-bool sameBytes(std::span<const T> a, std::span<const T> b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 class SculpterFixture : public testing::Test {

@@ -97,6 +97,10 @@ TEST_F(SculpterSettings, SubdivideSplitsTheMeshAndUndoesInOneStep) {
     EXPECT_EQ(object->subdivisions, 1);
     EXPECT_EQ(undoSteps(), steps + 1);
     EXPECT_EQ(std::size_t(engine->vcount), mesh->vertexCount());
+    // The normals are the area-weighted ones of the final (smoothed) positions.
+    const std::vector<Vector3> shown(mesh->normals().begin(), mesh->normals().end());
+    mesh->recalculateNormals();
+    EXPECT_TRUE(sameBytes<Vector3>(shown, mesh->normals()));
     // The brush works on the new mesh.
     const auto subdivided = positions();
     stroke(-1.0f, 1.0f, 4);

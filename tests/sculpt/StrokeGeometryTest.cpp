@@ -71,7 +71,7 @@ TEST(SymmetryCopies, MirrorThroughPivotOrWorldOrigin) {
     expectNear(world[1], {-11, 0, 0});
     // No symmetry: the point alone.
     EXPECT_EQ(symmetryCopies({1, 2, 3}, Vector3::right, 1, false, false, pivot).size(), 1u);
-    expectNear(reflect({1, 2, 3}, Vector3::up), {1, -2, 3});
+    expectNear(Vector3::Reflect({1, 2, 3}, Vector3::up), {1, -2, 3});
 }
 
 TEST(SymmetryCopies, RadialCopiesTurnAboutTheAxis) {

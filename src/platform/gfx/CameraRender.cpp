@@ -92,10 +92,14 @@ void Camera::render() {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.queue <= kLastOpaqueQueue ? a.depth < b.depth : a.depth > b.depth;
     });
-    for (const DrawItem& item : items)
+    // Only a mesh that some pass tried to draw is filling; one whose passes cannot draw never will.
+    meshesPending_ = false;
+    for (const DrawItem& item : items) {
+        bool drawn = false;
         for (int pass = 0; pass < item.material->passCount(); ++pass)
-            drawPass(*item.mesh, item.matrix, *item.material, pass, current);
-    meshesPending_ = std::any_of(items.begin(), items.end(), [](const DrawItem& item) { return !item.mesh->resident(); });
+            drawn |= drawPass(*item.mesh, item.matrix, *item.material, pass, current);
+        meshesPending_ |= drawn && !item.mesh->resident();
+    }
 
     postRender_.invoke(*this);
     current = saved;

@@ -6,6 +6,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <memory>
 
@@ -89,6 +90,12 @@ std::vector<std::uint8_t> encodeJpeg(const DecodedImage& image, int quality) {
     out.clear();
   }
   return out;
+}
+
+bool isImageFileName(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg");
 }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
@@ -23,6 +24,9 @@ inline constexpr std::int64_t kMaxImagePixels = std::int64_t{16384} * 8192;
 // Decodes a PNG or JPEG file's bytes to RGBA. Corrupt data and absurd sizes give std::nullopt
 // and, when `error` is given, a text saying why.
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+// A file name that decodeImage is meant for: ".png", ".jpg" or ".jpeg", in any case.
+bool isImageFileName(std::string_view name);
 
 // Encode an image; an image whose size does not match its pixel buffer gives an empty result.
 std::vector<std::uint8_t> encodePng(const DecodedImage& image);
