@@ -16,9 +16,11 @@
 #include "platform/canvas/UiText.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "projects/LoadProject.h"
 #include "ui/HideSideMenu.h"
 #include "ui/ThemeTint.h"
 #include "ui/UI_ListBox.h"
+#include "ui/myToggle.h"
 #include "ui/Ue_button.h"
 #include "ui/Ue_components.h"
 #include "ui/Ue_edittext.h"
@@ -212,6 +214,8 @@ void ShellPanels::connectSettings() {
     }
     if (UI_ListBox* languages = componentAt<UI_ListBox>(root, "UI/SettingsMenu/Language/LanguageList").get())
         languages->Items = Translator::names();
+    if (LoadProject* loader = LoadProject::instance)
+        loader->toggle_cemara_reset = componentAt<myToggle>(root, "UI/SettingsMenu/LoadCamera/LoadCameraSwitch");
 }
 
 void ShellPanels::connectInfo() {

@@ -1,9 +1,10 @@
 // A project saved in one run is reopened by the next: the app sculpts a ridge across its sphere,
 // adds a cube, saves the scene through Ctrl+S and the save panel, quits, starts again in the same
 // home and must come back with that project, the same vertex count and the same shapes (the app
-// reports them through MORVANE_PROJECT_STATE_FILE).
+// reports them through MORVANE_PROJECT_STATE_FILE), seen through the camera it was saved with.
 
 #include "AppSession.h"
+#include "Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ constexpr int kCubeItem = 4;
 // The sphere in the middle of the view, made to fill it with a few wheel steps.
 constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
+// The middle of the view, where the zoomed-in shapes lie.
+constexpr int kViewX0 = 440, kViewY0 = 250, kViewX1 = 840, kViewY1 = 550;
 
 struct SceneState {
     long vertices = 0;
@@ -61,6 +64,7 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
     const Environment report("MORVANE_PROJECT_STATE_FILE", state.string());
 
     SceneState savedState;
+    Screenshot beforeSave;
     {
         AppSession app({.home = home});
         std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere
@@ -83,6 +87,7 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         ASSERT_TRUE(app.moveMouse(kAddX + 60, kHeaderY + int((kCubeItem + 0.5) * 70 * kUnit)));
         ASSERT_TRUE(app.click(1));
         std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+        beforeSave = Screenshot::take(app, "projects_before_save");
         // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys.
         ASSERT_TRUE(app.key("ctrl+s"));
         std::this_thread::sleep_for(1s);
@@ -105,6 +110,16 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         ASSERT_TRUE(loaded) << readText(state) << app.log();
         EXPECT_EQ(loaded->vertices, savedState.vertices) << readText(state);
         EXPECT_EQ(loaded->shape, savedState.shape) << "the sculpted shapes come back: " << readText(state);
+        // The settings' camera switch starts on: the view is the zoomed one of the save.
+        const auto sameView = [&](const Screenshot& shot) {
+            return shot.changedIn(beforeSave, kViewX0, kViewY0, kViewX1, kViewY1, 30) < 0.1;
+        };
+        Screenshot reopened;
+        AppSession::eventually([&] {
+            reopened = Screenshot::take(app, "projects_reopened");
+            return sameView(reopened);
+        });
+        EXPECT_TRUE(sameView(reopened)) << reopened.changedIn(beforeSave, kViewX0, kViewY0, kViewX1, kViewY1, 30);
         ASSERT_TRUE(app.closeWindow());
         EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
     }
