@@ -36,6 +36,8 @@ struct Layout {
     // Window pixels of the side-menu button and the settings button, and a spot inside each menu.
     int sideButtonX, sideButtonY, settingsX, settingsY;
     int sideInsideX, sideInsideY, settingsInsideX, settingsInsideY;
+    // The brush bar's settings button, on screen in both, and a spot inside the popup it opens.
+    int brushSettingsX, brushSettingsY, brushInsideX, brushInsideY;
 };
 
 class ShellAppTest : public ::testing::TestWithParam<Layout> {};
@@ -78,6 +80,15 @@ TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
     ASSERT_TRUE(app.click(1));
     const Screenshot switched = captureWhen(app, std::string(layout.name) + "_switched", sideOpen);
     EXPECT_TRUE(sideOpen(switched));
+    ASSERT_TRUE(app.key("Escape"));
+    EXPECT_TRUE(sideClosed(captureWhen(app, std::string(layout.name) + "_closed_again", sideClosed)));
+
+    ASSERT_TRUE(app.moveMouse(layout.brushSettingsX, layout.brushSettingsY));
+    ASSERT_TRUE(app.click(1));
+    const int bx = layout.brushInsideX, by = layout.brushInsideY;
+    const auto brushOpen = [&](const Screenshot& shot) { return shot.changedIn(main, bx - 15, by - 15, bx + 15, by + 15) > 0.5; };
+    const Screenshot brush = captureWhen(app, std::string(layout.name) + "_brush_settings", brushOpen);
+    EXPECT_TRUE(brushOpen(brush)) << "the brush bar's settings button opened its popup";
 
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
@@ -132,8 +143,8 @@ TEST(ShellApp, MeshMenuOpenedFromTheTopBarTakesClicksUntilClosed) {
 // The canvas is laid out on 720 x 1280 units, matched to the height: a landscape 1280 x 800
 // window shows 0.625 pixels per unit, a portrait 720 x 1280 one one pixel per unit.
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ShellAppTest,
-                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417},
-                                           Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660}),
+                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 484, 695, 250, 400},
+                                           Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112, 400, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
