@@ -1,11 +1,13 @@
 #include "KitGlFixture.h"
 
+#include "core/FeedbackComponents.h"
 #include "core/GeneratorsServices.h"
 #include "core/GlobalMeshData.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
 #include "core/RedrawRequest.h"
+#include "core/Translator.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/PanelLoader.h"
@@ -62,6 +64,7 @@ protected:
         canvas->node().destroy();  // the layer brings its own canvas
         UI_ListBox_pop::instance.reset();
         registerKitComponents(components);
+        registerFeedbackComponents(components);
         registerObjectListMethods(methods);
         Node& kit = Node::create("Kit");
         kit.addComponent<Ue_components>();
@@ -230,6 +233,7 @@ TEST_F(ObjectListTest, TappingARowMakesItsObjectCurrent) {
 }
 
 TEST_F(ObjectListTest, HeaderAddsEveryBuiltInShapeAndLightAndUndoesEachCreation) {
+    Node::create("Translator").addComponent<Translator>(Translator::readLanguageFiles(MORVANE_SOURCE_DIR "/assets/lang"));
     Node* header = list->objectsListManu->findChild("Header");
     UI_ListBox_menu* addMenu = header->findChild("Add")->getComponent<UI_ListBox_menu>();
     ASSERT_TRUE(addMenu);
