@@ -152,17 +152,17 @@ void DMesh3::enableVertexUVs(Vector2f initial) {
 
 void DMesh3::discardVertexNormals() {
   hasNormals_ = false;
-  normals_ = {};
+  normals_ = std::vector<float>();  // {} would keep the memory
 }
 
 void DMesh3::discardVertexColors() {
   hasColors_ = false;
-  colors_ = {};
+  colors_ = std::vector<float>();
 }
 
 void DMesh3::discardVertexUVs() {
   hasUVs_ = false;
-  uvs_ = {};
+  uvs_ = std::vector<float>();
 }
 
 void DMesh3::setVertex(int v, const Vector3d& p) {

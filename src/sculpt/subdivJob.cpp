@@ -40,13 +40,14 @@ void subdivJob::InitArrays() {
     indices = {};
 }
 
+// Fresh containers: assigning {} would keep their memory.
 void subdivJob::CleanUp() {
-    vertices = {};
-    normals = {};
-    colors = {};
-    uv2 = {};
-    indices = {};
-    newVectices = {};
+    vertices = std::vector<Vector3>();
+    normals = std::vector<Vector3>();
+    colors = std::vector<Color>();
+    uv2 = std::vector<Vector2>();
+    indices = std::vector<std::uint32_t>();
+    newVectices = decltype(newVectices)();
 }
 
 std::uint32_t subdivJob::GetNewVertex4(std::uint32_t i, std::uint32_t j) {
