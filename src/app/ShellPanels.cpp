@@ -29,7 +29,7 @@
 namespace morvane {
 namespace {
 
-// The panels woken once at start so their settings load, then hidden.
+// The panels woken once at start so their settings load, then hidden (with the view menu).
 constexpr const char* kWokenPanels[] = {"UI/SideMenu", "UI/SettingsMenu", "UI/AboutPanel", "UI/SceneInfoPanel"};
 constexpr const char* kModesPath = "UI/TopBar/ModeSlot/Modes";
 
@@ -127,10 +127,10 @@ void ShellPanels::connect() {
     connectSettings();
     connectInfo();
 
+    for (const char* path : kWokenPanels) woken_.emplace_back(root.findChild(path));
     Node& wake = Node::create("WakeMenus", &node());
     wake.setActive(false);
-    InitMenus& init = wake.addComponent<InitMenus>();
-    for (const char* path : kWokenPanels) init.menus.emplace_back(root.findChild(path));
+    wake.addComponent<InitMenus>().menus = woken_;
     wake.setActive(true);
     startTask(hideMenusAfterSetUp());
 }
@@ -138,8 +138,9 @@ void ShellPanels::connect() {
 Task ShellPanels::hideMenusAfterSetUp() {
     // Their settings widgets load their stored values at their first frame.
     co_await nextFrame();
-    for (const char* path : kWokenPanels)
-        if (Node* panel = node().findChild(path)) panel->setActive(false);
+    for (const NodeHandle& panel : woken_)
+        if (Node* n = panel.get()) n->setActive(false);
+    woken_.clear();
     refreshScrim();
 }
 
@@ -155,8 +156,17 @@ void ShellPanels::connectOtherPanels() {
                                  if (MeshOpsPanel::menuShown() != on) MeshOpsPanel::toggleMenu();
                              }});
     }
+    if (Node* layer = Scene::find("ViewMenuLayer")) {
+        otherLayers_.emplace_back(layer);
+        Node* menu = layer->findChild("ViewMenu");
+        addMenu("view", nodeMenu(menu, false));
+        // Its switches announce their stored state when it first wakes: the view then matches them.
+        woken_.emplace_back(menu);
+    }
     // Header buttons of menus that are not there are not shown.
-    for (const auto& [name, path] : {std::pair{"objects", "UI/TopBar/Headers/Objects"}, {"mesh", "UI/TopBar/Headers/Mesh"}})
+    for (const auto& [name, path] : {std::pair{"objects", "UI/TopBar/Headers/Objects"},
+                                     {"mesh", "UI/TopBar/Headers/Mesh"},
+                                     {"view", "UI/TopBar/Headers/View"}})
         if (!menus_.contains(name))
             if (Node* button = root.findChild(path)) button->setActive(false);
 }

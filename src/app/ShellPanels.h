@@ -4,9 +4,9 @@
 // buttons; the side menu, the settings menu, the about and scene-info panels and the button that
 // brings a hidden UI back. It connects them to the shell's managers and to the other parts'
 // panels: the object list opens as a floating panel from the top bar, and the other parts' menus
-// open as popups, one at a time; Escape or a tap beside an open popup closes it. In portrait the
-// mode switcher moves to a bar of its own at the bottom and the object list closes until its
-// header button opens it. Main thread only.
+// (the mesh menu, the view menu) open as popups, one at a time; Escape or a tap beside an open
+// popup closes it. In portrait the mode switcher moves to a bar of its own at the bottom and the
+// object list closes until its header button opens it. Main thread only.
 
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
@@ -40,8 +40,9 @@ public:
     /// The open panels, or null.
     static inline ShellPanels* instance = nullptr;
 
-    /// "Shell.toggleMenu" (a menu name: "side", "settings", "objects", "mesh"), "Shell.closeMenus",
-    /// "Shell.toggleUI" and "Translator.change_language"; each acts on what is open when it fires.
+    /// "Shell.toggleMenu" (a menu name: "side", "settings", "objects", "mesh", "view"),
+    /// "Shell.closeMenus", "Shell.toggleUI" and "Translator.change_language"; each acts on what
+    /// is open when it fires.
     static void registerMethods(MethodRegistry& methods);
     /// Builds the layer and connects it; null (logged) when the panel cannot be built.
     static ShellPanels* open(PanelLoader& loader);
@@ -85,6 +86,8 @@ private:
     Handle<UiText> undoCount_;
     Handle<UiText> redoCount_;
     std::vector<NodeHandle> otherLayers_;
+    /// Shown once at start so their widgets load, hidden after a frame.
+    std::vector<NodeHandle> woken_;
     ListenerId undoListener_ = 0;
     ListenerId modeListener_ = 0;
     bool portrait_ = false;

@@ -1,5 +1,7 @@
 #include "app/ViewportSetup.h"
 
+#include "app/UiSetup.h"
+
 #include "core/Inputs.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/EventSystem.h"
@@ -18,6 +20,7 @@
 #include "viewport/Navigation.h"
 #include "viewport/Render.h"
 #include "viewport/ViewKeys.h"
+#include "viewport/ViewportMethods.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -88,7 +91,7 @@ void setUiScreenFromContext() {
 
 }  // namespace
 
-ViewportSetup::ViewportSetup(ShaderLibrary& shaders, InputSystem& input) {
+ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& input) {
     if (const char* file = std::getenv("MORVANE_RENDER_COUNT_FILE"); file && *file) renderCountFile_ = file;
     setUiScreenFromContext();
     ensureInputs(input);
@@ -106,6 +109,9 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, InputSystem& input) {
     eye.addComponent<Cam>().grid = &gridNode;
     eye.addComponent<Navigation>().mouse = [&input] { return readMouse(input); };
     eye.addComponent<ViewKeys>(input);
+    // After the rig: the menu's switches announce their stored states once the rig has started.
+    registerViewportMethods(ui.methods());
+    ui.loadPanel("view_menu.json");
 }
 
 void ViewportSetup::handleEvent(const SDL_Event& event) {

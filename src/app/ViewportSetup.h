@@ -1,7 +1,7 @@
 #pragma once
 // The main screen's viewport: the camera rig (a pivot node with the camera node under it,
 // carrying the camera, the on-demand renderer, the rig options and the navigation), the view
-// shortcuts, the shared input state when nothing else made it, a ground grid and, when no object
+// menu with the rig's options, the view shortcuts, the shared input state when nothing else made it, a ground grid and, when no object
 // manager was set up before it, a clay sphere. The loop hands it the window's events and asks it
 // to present the screen, which it draws only when the picture changed.
 //
@@ -16,10 +16,11 @@ namespace morvane {
 
 class InputSystem;
 class ShaderLibrary;
+class UiSetup;
 
 class ViewportSetup {
 public:
-    ViewportSetup(ShaderLibrary& shaders, InputSystem& input);
+    ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& input);
     ViewportSetup(const ViewportSetup&) = delete;
     ViewportSetup& operator=(const ViewportSetup&) = delete;
 

@@ -80,7 +80,7 @@ int main(int, char** argv) {
         shell.onMainScreen([&] { scene.emplace(shaders, ui); });
         shell.onMainScreen([&] { meshOps.emplace(ui, input); });
         shell.onMainScreen([&] { sculpt.emplace(ui); });
-        shell.onMainScreen([&] { viewport.emplace(shaders, input); });
+        shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
         shell.start();
         Uint64 lastInput = SDL_GetPerformanceCounter();

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 // middle of the view); the top bar's undo button is left of the redo button and the mode buttons.
 constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
-constexpr int kUndoX = 912, kUndoY = 25;
+constexpr int kUndoX = 875, kUndoY = 25;
 
 // Share of the pixels around the sphere's middle that differ clearly between two screenshots.
 double sphereChange(const Screenshot& a, const Screenshot& b) {

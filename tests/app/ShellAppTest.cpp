@@ -1,6 +1,7 @@
 // The main screen's shell panels in the real app, in a landscape 1280 x 800 window and in a
 // portrait 720 x 1280 one: the top bar, the side menu and the settings menu open from their
-// buttons and close with Escape; the mesh menu, on a layer of its own, takes clicks while open.
+// buttons and close with Escape; the mesh and view menus, on layers of their own, take clicks
+// while open and close with Escape or a tap beside them.
 // Screenshots are kept under the build tree.
 
 #include "AppSession.h"
@@ -38,6 +39,8 @@ struct Layout {
     int sideInsideX, sideInsideY, settingsInsideX, settingsInsideY;
     // The brush bar's settings button, on screen in both, and a spot inside the popup it opens.
     int brushSettingsX, brushSettingsY, brushInsideX, brushInsideY;
+    // The view button, a spot inside its menu (the chosen projection) and one beside the menu.
+    int viewX, viewY, viewInsideX, viewInsideY, besideX, besideY;
 };
 
 class ShellAppTest : public ::testing::TestWithParam<Layout> {};
@@ -83,6 +86,23 @@ TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
     ASSERT_TRUE(app.key("Escape"));
     EXPECT_TRUE(sideClosed(captureWhen(app, std::string(layout.name) + "_closed_again", sideClosed)));
 
+    // The view menu, on a layer above the shell's tap-outside scrim, closes with a tap beside it.
+    ASSERT_TRUE(app.moveMouse(layout.viewX, layout.viewY));
+    ASSERT_TRUE(app.click(1));
+    const int vx = layout.viewInsideX, vy = layout.viewInsideY;
+    const auto viewOpen = [&](const Screenshot& shot) {
+        return shot.changedIn(main, vx - 15, vy - 15, vx + 15, vy + 15) > 0.5;
+    };
+    const Screenshot view = captureWhen(app, std::string(layout.name) + "_view_menu", viewOpen);
+    EXPECT_TRUE(viewOpen(view)) << "the view menu opened";
+    ASSERT_TRUE(app.moveMouse(layout.besideX, layout.besideY));
+    ASSERT_TRUE(app.click(1));
+    const auto viewClosed = [&](const Screenshot& shot) {
+        return shot.changedIn(main, vx - 15, vy - 15, vx + 15, vy + 15) < 0.05;
+    };
+    EXPECT_TRUE(viewClosed(captureWhen(app, std::string(layout.name) + "_view_closed", viewClosed)))
+        << "a tap beside it closed it";
+
     ASSERT_TRUE(app.moveMouse(layout.brushSettingsX, layout.brushSettingsY));
     ASSERT_TRUE(app.click(1));
     const int bx = layout.brushInsideX, by = layout.brushInsideY;
@@ -120,7 +140,7 @@ TEST(ShellApp, MeshMenuOpenedFromTheTopBarTakesClicksUntilClosed) {
     const Screenshot main = Screenshot::take(app, "shell_mesh_main");
     // The Mesh header button; inside the menu, the remesh "Smooth" switch (off in a fresh home)
     // and, for the menu being there, a spot of its voxel-remesh button.
-    ASSERT_TRUE(app.moveMouse(1220, 25));
+    ASSERT_TRUE(app.moveMouse(1182, 25));
     ASSERT_TRUE(app.click(1));
     const auto menuShown = [&](const Screenshot& shot) { return shot.changedIn(main, 40, 400, 330, 425) > 0.5; };
     const Screenshot open = captureWhen(app, "mesh_menu", menuShown);
@@ -140,11 +160,39 @@ TEST(ShellApp, MeshMenuOpenedFromTheTopBarTakesClicksUntilClosed) {
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 
+TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffUntilClosed) {
+    AppSession app;
+    settle();
+    const Screenshot main = Screenshot::take(app, "shell_view_main");
+    // The View header button; inside the menu, its grid switch (on in a fresh home), and grid
+    // lines in front of the sphere, left of the menu.
+    ASSERT_TRUE(app.moveMouse(1220, 25));
+    ASSERT_TRUE(app.click(1));
+    const auto menuShown = [&](const Screenshot& shot) { return shot.changedIn(main, 1000, 70, 1200, 90) > 0.3; };
+    const Screenshot open = captureWhen(app, "view_menu", menuShown);
+    ASSERT_TRUE(menuShown(open)) << "the view menu opened";
+
+    ASSERT_TRUE(app.moveMouse(1230, 490));
+    ASSERT_TRUE(app.click(1));
+    const auto gridGone = [&](const Screenshot& shot) { return shot.changedIn(open, 300, 440, 600, 550, 24) > 0.03; };
+    const Screenshot off = captureWhen(app, "view_menu_grid_off", gridGone);
+    EXPECT_TRUE(gridGone(off)) << "the click reached the grid switch";
+    EXPECT_TRUE(menuShown(off)) << "and left the menu open";
+
+    ASSERT_TRUE(app.key("Escape"));
+    const auto closed = [&](const Screenshot& shot) { return shot.changedIn(main, 1000, 70, 1200, 90) < 0.05; };
+    EXPECT_TRUE(closed(captureWhen(app, "view_menu_closed", closed))) << "Escape closed it";
+    ASSERT_TRUE(app.closeWindow());
+    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+}
+
 // The canvas is laid out on 720 x 1280 units, matched to the height: a landscape 1280 x 800
 // window shows 0.625 pixels per unit, a portrait 720 x 1280 one one pixel per unit.
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ShellAppTest,
-                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 484, 695, 250, 400},
-                                           Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112, 400, 600}),
+                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 484, 695,
+                                                  250, 400, 1220, 25, 994, 162, 600, 600},
+                                           Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112,
+                                                  400, 600, 624, 40, 262, 260, 600, 1230}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "viewport/ViewportMethods.h"
+
+#include "core/InstanceMethods.h"
+#include "platform/canvas/MethodRegistry.h"
+#include "viewport/Cam.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace morvane {
+namespace {
+
+template <class Arg>
+std::function<void(Arg)> onRig(std::function<void(Cam&, Arg)> f) {
+    return [f = std::move(f)](Arg value) {
+        if (Cam* cam = Cam::dis) f(*cam, value);
+    };
+}
+
+}  // namespace
+
+void registerViewportMethods(MethodRegistry& methods) {
+    const std::pair<const char*, void (Cam::*)(bool)> switches[] = {
+        {"showGrid", &Cam::showGrid},
+        {"toggle_solo", &Cam::toggle_solo},
+        {"toggle_hide_mask", &Cam::toggle_hide_mask},
+        {"colorsInSculptMode", &Cam::colorsInSculptMode},
+    };
+    for (const auto& [name, member] : switches)
+        addInstanceMethod(methods, std::string("Cam.") + name, Cam::dis, member);
+    addInstanceMethod(methods, "Cam.setCamMode", Cam::dis, &Cam::setCamMode);
+    addInstanceMethod(methods, "Cam.centerToCurrent", Cam::dis, &Cam::centerToCurrent);
+    addInstanceMethod(methods, "Cam.resetPosition", Cam::dis, &Cam::resetPosition);
+    // Refused values are logged by the rig.
+    methods.add<float>("Cam.setFieldOfView",
+                       onRig<float>([](Cam& cam, float degrees) { cam.setFieldOfView(degrees); }));
+    methods.add<int>("Cam.setViewRotaion", onRig<int>([](Cam& cam, int preset) { cam.setViewRotaion(preset); }));
+    // A switch announces its state, also at start; the rig's method flips the lock.
+    methods.add<bool>("Cam.lockRotation", onRig<bool>([](Cam& cam, bool locked) {
+                          if (cam.lockRotationOn != locked) cam.lockRotation();
+                      }));
+}
+
+}  // namespace morvane
