@@ -1,4 +1,5 @@
 #include "MeshOpsFixture.h"
+#include "../ui/TestPrefs.h"
 
 #include "core/FeedbackComponents.h"
 #include "core/TranslatorText.h"
@@ -32,11 +33,6 @@ class MeshOpsPanelTest : public MeshOpsFixture {
 protected:
     void SetUp() override {
         MeshOpsFixture::SetUp();
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("morvane_meshops_panel_" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(prefsFile);
-        prefs = std::make_unique<PrefStore>(prefsFile);
-        UIComponent::setStore(prefs.get());
         Node& kit = Node::create("Kit");
         kit.addComponent<Ue_components>();
         kit.addComponent<GlobalColors>();
@@ -50,8 +46,6 @@ protected:
     }
     void TearDown() override {
         MeshOpsFixture::TearDown();
-        UIComponent::setStore(nullptr);
-        std::filesystem::remove(prefsFile);
     }
 
     Node& at(const std::string& path) const {
@@ -61,8 +55,7 @@ protected:
     }
     void click(const std::string& path) const { at(path).getComponent<Ue_button>()->onClick.invoke(); }
 
-    std::filesystem::path prefsFile;
-    std::unique_ptr<PrefStore> prefs;
+    test::TestPrefs prefs{"morvane_meshops_panel"};
     ComponentRegistry components = ComponentRegistry::withCanvasComponents();
     MethodRegistry methods;
     Node* layer = nullptr;

@@ -14,10 +14,11 @@
 #include "platform/canvas/UiScreen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Node.h"
-#include "platform/store/PrefStore.h"
 #include "core/Inputs.h"
 #include "ui/UIComponent.h"
 #include "ui/uiCanvas.h"
+
+#include "TestPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,6 @@ protected:
         Inputs::resetState();
         uiCanvas::reset();
         UiScreen::setSize(720.0f, 1280.0f);
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("morvane_ui_test_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-        std::filesystem::remove(prefsFile);
-        prefs = std::make_unique<PrefStore>(prefsFile);
-        UIComponent::setStore(prefs.get());
         Node& root = Node::create("Canvas");
         root.addComponent<RectTransform>();
         canvas = &root.addComponent<Canvas>();
@@ -74,8 +69,6 @@ protected:
         FrameLoop::reset();
         Inputs::resetState();
         LayoutRebuilder::clearPending();
-        UIComponent::setStore(nullptr);
-        std::filesystem::remove(prefsFile);
     }
 
     /// One frame `step` seconds after the last, with the given pointer state processed first.
@@ -125,8 +118,7 @@ protected:
     std::vector<PointerInput> pending;
     std::map<int, Vector2> held;
     std::shared_ptr<FakeTimeSource> clock;
-    std::filesystem::path prefsFile;
-    std::unique_ptr<PrefStore> prefs;
+    TestPrefs prefs{"morvane_ui_test"};
     Canvas* canvas = nullptr;
     EventSystem* events = nullptr;
 };

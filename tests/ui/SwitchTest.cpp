@@ -43,7 +43,7 @@ TEST_F(Switches, StoresUnderItsExactKeyAndAnnouncesAtStart) {
     EXPECT_EQ(knobX(t), -24.0f) << "off: a quarter of the width to the left";
     tap(centerOf(*t.node().getComponent<RectTransform>()));
     EXPECT_TRUE(t.isOn);
-    PrefStore reread(prefsFile);
+    PrefStore reread(prefs.file());
     ASSERT_TRUE(reread.load());
     EXPECT_EQ(reread.getInt("Component_0_settings_use_documents_folder2_0", -1), 1);
     settle();

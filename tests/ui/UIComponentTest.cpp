@@ -46,7 +46,7 @@ TEST_F(PersistedValues, EachKindRoundTripsThroughTheStoreFile) {
         v.currentValue = row.written;
         v.saveValue();
     }
-    PrefStore reread(prefsFile);
+    PrefStore reread(prefs.file());
     ASSERT_TRUE(reread.load());
     EXPECT_EQ(reread.getInt("Component_0_w_0"), 1);
     EXPECT_EQ(reread.getFloat("Component_2_w_0"), 0.25f);
@@ -89,7 +89,7 @@ TEST_F(PersistedValues, EmptyIdNeverWritesNorSaves) {
     v.currentValue = 1;
     v.saveValue();
     EXPECT_EQ(saves, 0);
-    EXPECT_FALSE(std::filesystem::exists(prefsFile));
+    EXPECT_FALSE(std::filesystem::exists(prefs.file()));
     EXPECT_FALSE(prefs->hasKey("Component_0__0"));
 
     Value named(UIComponent::Type::toggle, UIComponent::TypeValue::_int, "x");

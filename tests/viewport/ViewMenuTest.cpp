@@ -3,6 +3,7 @@
 // nothing stored waking it leaves the view as the app starts it.
 
 #include "ViewportFixture.h"
+#include "../ui/TestPrefs.h"
 
 #include "core/FeedbackComponents.h"
 #include "core/Objects.h"
@@ -43,12 +44,6 @@ protected:
         if (!hasGl()) return;
         uiCanvas::reset();
         LayoutRebuilder::clearPending();
-        prefsFile = std::filesystem::temp_directory_path() /
-                    ("morvane_view_menu_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-        std::filesystem::remove(prefsFile);
-        prefs = std::make_unique<PrefStore>(prefsFile);
-        UIComponent::setStore(prefs.get());
         Node& kit = Node::create("Kit");
         kit.addComponent<Ue_components>();
         kit.addComponent<GlobalColors>();
@@ -77,8 +72,6 @@ protected:
         ViewportFixture::TearDown();
         LayoutRebuilder::clearPending();
         uiCanvas::reset();
-        UIComponent::setStore(nullptr);
-        std::filesystem::remove(prefsFile);
     }
 
     // Builds the panel and wakes its menu for a frame, as the shell does at start.
@@ -111,8 +104,7 @@ protected:
 
     float vertColors() const { return record->material->getFloat("_vertColors", kShaderVertColors); }
 
-    std::filesystem::path prefsFile;
-    std::unique_ptr<PrefStore> prefs;
+    test::TestPrefs prefs{"morvane_view_menu"};
     ComponentRegistry components = ComponentRegistry::withCanvasComponents();
     MethodRegistry methods;
     int closeRequests = 0;
