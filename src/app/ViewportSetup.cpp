@@ -15,6 +15,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Node.h"
 #include "ui/ImageViewer.h"
+#include "ui/Ue_button_group.h"
 #include "viewport/Cam.h"
 #include "viewport/DetectTouchMovement.h"
 #include "viewport/Navigation.h"
@@ -89,6 +90,19 @@ void setUiScreenFromContext() {
         UiScreen::setSize(float(context->pixelWidth()), float(context->pixelHeight()));
 }
 
+// The menu's projection choice follows changes made elsewhere (the view keys); choosing the item
+// the view already has changes nothing more.
+void followProjection(Navigation& navigation, Node& menu) {
+    Node* node = menu.findChild("ViewMenu/Projection/Type");
+    Handle<Ue_button_group> group = node ? node->getComponent<Ue_button_group>() : nullptr;
+    if (!group) return;
+    navigation.projectionChanged.add([group](int mode) {
+        Ue_button_group* choice = group.get();
+        if (choice && std::size_t(mode) < choice->items.size() && !choice->items[std::size_t(mode)].selected)
+            choice->button_clicked(mode);
+    });
+}
+
 }  // namespace
 
 ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& input) {
@@ -107,11 +121,12 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     Render& render = eye.addComponent<Render>();
     render.rendered.add([this] { onRendered(); });
     eye.addComponent<Cam>().grid = &gridNode;
-    eye.addComponent<Navigation>().mouse = [&input] { return readMouse(input); };
+    Navigation& navigation = eye.addComponent<Navigation>();
+    navigation.mouse = [&input] { return readMouse(input); };
     eye.addComponent<ViewKeys>(input);
     // After the rig: the menu's switches announce their stored states once the rig has started.
     registerViewportMethods(ui.methods());
-    ui.loadPanel("view_menu.json");
+    if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);
 }
 
 void ViewportSetup::handleEvent(const SDL_Event& event) {

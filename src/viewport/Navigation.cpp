@@ -82,8 +82,11 @@ void Navigation::applyZoom(float value) {
 }
 
 void Navigation::setProjection(int index) {
-    if (Camera* camera = mainCam.get()) camera->orthographic = index == 1;
+    Camera* camera = mainCam.get();
+    const bool was = camera && camera->orthographic;
+    if (camera) camera->orthographic = index == 1;
     applyZoom(zoom);
+    if (camera && camera->orthographic != was) projectionChanged.invoke(camera->orthographic ? 1 : 0);
 }
 
 void Navigation::switchToNaveMode() {

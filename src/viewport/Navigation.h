@@ -9,6 +9,7 @@
 // It reads the shared input state (Inputs) for the primary pointer and the touch list, and the
 // mouse through its own `mouse` seam; tools that hold the pointer register in the guards below.
 
+#include "platform/base/Event.h"
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
@@ -109,6 +110,9 @@ public:
     bool setZoom(float value);
     /// 1 orthographic, anything else perspective.
     void setProjection(int index);
+    /// After every projection change, with 1 for orthographic and 0 for perspective (a panel
+    /// showing the choice follows the view keys).
+    Event<int> projectionChanged;
     void switchToNaveMode();
     void navFalse();
     void lock_cam();

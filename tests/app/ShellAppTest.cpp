@@ -160,7 +160,7 @@ TEST(ShellApp, MeshMenuOpenedFromTheTopBarTakesClicksUntilClosed) {
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 
-TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffUntilClosed) {
+TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffAndFollowsTheProjectionKey) {
     AppSession app;
     settle();
     const Screenshot main = Screenshot::take(app, "shell_view_main");
@@ -182,6 +182,17 @@ TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffUntilClosed) {
     ASSERT_TRUE(app.key("Escape"));
     const auto closed = [&](const Screenshot& shot) { return shot.changedIn(main, 1000, 70, 1200, 90) < 0.05; };
     EXPECT_TRUE(closed(captureWhen(app, "view_menu_closed", closed))) << "Escape closed it";
+
+    // The P key switches to orthographic; the menu then shows that choice, its button lit
+    // (left of each caption).
+    ASSERT_TRUE(app.key("p"));
+    ASSERT_TRUE(app.moveMouse(1220, 25));
+    ASSERT_TRUE(app.click(1));
+    const auto orthographicShown = [&](const Screenshot& shot) {
+        return menuShown(shot) && shot.brightness(1100, 152, 4) > shot.brightness(925, 152, 4) + 40;
+    };
+    const Screenshot keyed = captureWhen(app, "view_menu_after_p", orthographicShown);
+    EXPECT_TRUE(orthographicShown(keyed)) << keyed.brightness(1100, 152, 4) << " against " << keyed.brightness(925, 152, 4);
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
