@@ -11,18 +11,12 @@
 #include "sculpt/Sculpter.h"
 #include "sculpt/Sculpting_findverts.h"
 #include "sculpt/brushSelection.h"
-#include "ui/ShowMenu.h"
 #include "viewport/Cam.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* kAlphaPanels[] = {"brush_alphas.json", "brush_cursor.json", "brush_cursor_world.json"};
-
-NodeHandle& brushSettings() {
-    static NodeHandle panel;
-    return panel;
-}
 
 // The viewport camera is made after this layer: hand it to the engine once it is there.
 Task linkCamera(Handle<Sculpter> engine) {
@@ -38,13 +32,11 @@ SculptSetup::SculptSetup(UiSetup& ui) {
     registerSculptMethods(ui.methods());
     registerAlphaComponents(components);
     registerAlphaMethods(ui.methods());
-    ui.methods().add("SculptPanels.toggleBrushSettings", [] { ShowMenu::show(brushSettings().get()); });
 
     brushSelection::resourceFolder = ui.panelsFolder().parent_path() / "alphas";
 
     Node* layer = ui.loadPanel(kFile);
     if (!layer) return;
-    brushSettings() = NodeHandle(layer->findChild("BrushSettings"));
     // The brush search may use every core.
     layer->addComponent<Sculpting_findverts>().max_cores = 0;
     for (const char* file : kAlphaPanels) ui.loadPanel(file);

@@ -26,6 +26,8 @@
 #include "ui/Ue_edittext.h"
 #include "ui/Ue_textview.h"
 
+#include <tuple>
+
 namespace morvane {
 namespace {
 
@@ -155,6 +157,19 @@ void ShellPanels::connectOtherPanels() {
         addMenu("mesh", Menu{&MeshOpsPanel::menuShown, [](bool on) {
                                  if (MeshOpsPanel::menuShown() != on) MeshOpsPanel::toggleMenu();
                              }});
+    }
+    // The brush bar's popups; their rows are laid out again when they open.
+    for (const auto& [name, layer, path] : {std::tuple{"brush_settings", "SculptLayer", "BrushSettings"},
+                                            {"alphas", "BrushAlphasLayer", "AlphaMenu"}}) {
+        Node* parts = Scene::find(layer);
+        Node* popup = parts ? parts->findChild(path) : nullptr;
+        if (!popup) continue;
+        Menu menu = nodeMenu(popup, false);
+        menu.show = [show = menu.show, handle = NodeHandle(popup)](bool on) {
+            show(on);
+            if (Node* n = handle.get(); n && on) Ue_components::refrech_content(n, false);
+        };
+        addMenu(name, std::move(menu));
     }
     if (Node* layer = Scene::find("ViewMenuLayer")) {
         otherLayers_.emplace_back(layer);

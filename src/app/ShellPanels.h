@@ -4,7 +4,7 @@
 // buttons; the side menu, the settings menu, the about and scene-info panels and the button that
 // brings a hidden UI back. It connects them to the shell's managers and to the other parts'
 // panels: the object list opens as a floating panel from the top bar, and the other parts' menus
-// (the mesh menu, the view menu) open as popups, one at a time; Escape or a tap beside an open
+// (the mesh menu, the view menu, the brush bar's settings and alphas) open as popups, one at a time; Escape or a tap beside an open
 // popup closes it. In portrait the mode switcher moves to a bar of its own at the bottom and the
 // object list closes until its header button opens it. Main thread only.
 
@@ -40,9 +40,9 @@ public:
     /// The open panels, or null.
     static inline ShellPanels* instance = nullptr;
 
-    /// "Shell.toggleMenu" (a menu name: "side", "settings", "objects", "mesh", "view"),
-    /// "Shell.closeMenus", "Shell.toggleUI" and "Translator.change_language"; each acts on what
-    /// is open when it fires.
+    /// "Shell.toggleMenu" (a menu name: "side", "settings", "objects", "mesh", "view",
+    /// "brush_settings", "alphas"), "Shell.closeMenus", "Shell.toggleUI" and
+    /// "Translator.change_language"; each acts on what is open when it fires.
     static void registerMethods(MethodRegistry& methods);
     /// Builds the layer and connects it; null (logged) when the panel cannot be built.
     static ShellPanels* open(PanelLoader& loader);

@@ -12,7 +12,6 @@
 #include "sculpt/brushtrack_world.h"
 #include "ui/KitFields.h"
 #include "ui/Shape.h"
-#include "ui/ShowMenu.h"
 #include "ui/Ue_bezier_preview_texture.h"
 #include "ui/Ue_button_group.h"
 #include "ui/myToggle.h"
@@ -64,9 +63,6 @@ void registerAlphaMethods(MethodRegistry& methods) {
     });
     methods.add<int>("brushSelection.clickedBrush", [](int index) {
         if (brushSelection* library = brushSelection::instance) library->clickedBrush(index, true);
-    });
-    methods.add("brushSelection.show", [] {
-        if (brushSelection* library = brushSelection::instance) ShowMenu::show(library->alphaMenu.get());
     });
     methods.add("BrushTracks.end_world_brush_change", [] {
         if (BrushTracks* tracks = BrushTracks::instance) tracks->end_world_brush_change();

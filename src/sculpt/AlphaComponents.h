@@ -18,8 +18,7 @@
 //                      "spacing", "size", "offset_sides": numbers
 // and the methods they offer panels: "brushSelection.import_alpha",
 // "brushSelection.clickedBrush" (int: select that alpha for the current tool),
-// "brushSelection.show" (toggles the alpha menu), "BrushTracks.end_world_brush_change",
-// "StrokePreview.set_enabled" (bool).
+// "BrushTracks.end_world_brush_change", "StrokePreview.set_enabled" (bool).
 
 namespace morvane {
 

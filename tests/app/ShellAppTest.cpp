@@ -41,6 +41,8 @@ struct Layout {
     int brushSettingsX, brushSettingsY, brushInsideX, brushInsideY;
     // The view button, a spot inside its menu (the chosen projection) and one beside the menu.
     int viewX, viewY, viewInsideX, viewInsideY, besideX, besideY;
+    // The brush settings' "Skip back faces" switch.
+    int switchX, switchY;
 };
 
 class ShellAppTest : public ::testing::TestWithParam<Layout> {};
@@ -109,6 +111,17 @@ TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
     const auto brushOpen = [&](const Screenshot& shot) { return shot.changedIn(main, bx - 15, by - 15, bx + 15, by + 15) > 0.5; };
     const Screenshot brush = captureWhen(app, std::string(layout.name) + "_brush_settings", brushOpen);
     EXPECT_TRUE(brushOpen(brush)) << "the brush bar's settings button opened its popup";
+    // Clicks inside reach its rows (it lies above the tap-outside layer); Escape closes it.
+    ASSERT_TRUE(app.moveMouse(layout.switchX, layout.switchY));
+    ASSERT_TRUE(app.click(1));
+    const int wx = layout.switchX, wy = layout.switchY;
+    const auto rowFlipped = [&](const Screenshot& shot) { return shot.changedIn(brush, wx - 25, wy - 12, wx + 25, wy + 12, 24) > 0.2; };
+    const Screenshot flipped = captureWhen(app, std::string(layout.name) + "_brush_switch", rowFlipped);
+    EXPECT_TRUE(rowFlipped(flipped)) << "the click reached the switch";
+    EXPECT_TRUE(brushOpen(flipped)) << "and left the popup open";
+    ASSERT_TRUE(app.key("Escape"));
+    const auto brushClosed = [&](const Screenshot& shot) { return shot.changedIn(main, bx - 15, by - 15, bx + 15, by + 15) < 0.05; };
+    EXPECT_TRUE(brushClosed(captureWhen(app, std::string(layout.name) + "_brush_closed", brushClosed))) << "Escape closed it";
 
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
@@ -201,9 +214,9 @@ TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffAndFollowsTheProjection
 // window shows 0.625 pixels per unit, a portrait 720 x 1280 one one pixel per unit.
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ShellAppTest,
                          ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 484, 695,
-                                                  250, 400, 1220, 25, 994, 162, 600, 600},
+                                                  250, 400, 1220, 25, 994, 162, 600, 600, 395, 520},
                                            Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112,
-                                                  400, 600, 624, 40, 262, 260, 600, 1230}),
+                                                  400, 600, 624, 40, 262, 260, 600, 1230, 632, 832}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

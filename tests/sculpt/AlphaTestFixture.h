@@ -55,6 +55,7 @@ protected:
         registerFeedbackComponents(components);
         registerAlphaComponents(components);
         registerAlphaMethods(methods);
+        methods.add<std::string>("Shell.toggleMenu", [](std::string) {});  // the shell opens and closes the menu
         frame();
     }
     void TearDown() override {
