@@ -158,6 +158,11 @@ void ShellPanels::connectOtherPanels() {
                                  if (MeshOpsPanel::menuShown() != on) MeshOpsPanel::toggleMenu();
                              }});
     }
+    // The tool strip and the brush bar hide with the rest of the interface; the brush engine on
+    // their layer keeps working.
+    if (Node* sculpt = Scene::find("SculptLayer"))
+        for (const char* bar : {"ToolStrip", "BrushBarSlot"})
+            if (Node* n = sculpt->findChild(bar)) otherLayers_.emplace_back(n);
     // The brush bar's popups; their rows are laid out again when they open.
     for (const auto& [name, layer, path] : {std::tuple{"brush_settings", "SculptLayer", "BrushSettings"},
                                             {"alphas", "BrushAlphasLayer", "AlphaMenu"}}) {

@@ -127,6 +127,33 @@ TEST_P(ShellAppTest, MenusOpenFromTheTopBarAndEscapeClosesThem) {
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 
+TEST(ShellApp, HidingTheInterfaceHidesTheToolStripAndBrushBarUntilShownAgain) {
+    AppSession app;
+    settle();
+    const Screenshot main = Screenshot::take(app, "shell_hide_main");
+    // The tool strip on the left and the brush bar at the bottom.
+    const auto barsGone = [&](const Screenshot& shot) {
+        return shot.changedIn(main, 10, 100, 50, 600, 24) > 0.1 && shot.changedIn(main, 70, 660, 500, 730, 24) > 0.1;
+    };
+    const auto barsBack = [&](const Screenshot& shot) {
+        return shot.changedIn(main, 10, 100, 50, 600, 24) < 0.01 && shot.changedIn(main, 70, 660, 500, 730, 24) < 0.01;
+    };
+    // Side menu, "Hide the interface".
+    ASSERT_TRUE(app.moveMouse(22, 25));
+    ASSERT_TRUE(app.click(1));
+    settle();
+    ASSERT_TRUE(app.moveMouse(113, 195));
+    ASSERT_TRUE(app.click(1));
+    const Screenshot hidden = captureWhen(app, "hide_hidden", barsGone);
+    EXPECT_TRUE(barsGone(hidden));
+    // The button left in the corner brings it back.
+    ASSERT_TRUE(app.moveMouse(27, 25));
+    ASSERT_TRUE(app.click(1));
+    EXPECT_TRUE(barsBack(captureWhen(app, "hide_shown", barsBack)));
+    ASSERT_TRUE(app.closeWindow());
+    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+}
+
 TEST(ShellApp, RestartAsksFirstThenStartsTheAppAgainFromItsLogo) {
     AppSession app;
     // Side menu, Restart: the scene is new and saved, so the dialog asks "No" or "Yes".
