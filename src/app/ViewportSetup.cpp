@@ -5,6 +5,7 @@
 #include "core/Inputs.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UiScreen.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/GlContext.h"
@@ -123,7 +124,7 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     eye.addComponent<Cam>().grid = &gridNode;
     Navigation& navigation = eye.addComponent<Navigation>();
     navigation.mouse = [&input] { return readMouse(input); };
-    eye.addComponent<ViewKeys>(input);
+    eye.addComponent<ViewKeys>(input).textFieldFocused = &InputField::typing;
     // After the rig: the menu's switches announce their stored states once the rig has started.
     registerViewportMethods(ui.methods());
     if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);

@@ -1,22 +1,10 @@
 #include "projects/ProjectKeys.h"
 
-#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/InputField.h"
 #include "platform/input/InputSystem.h"
-#include "platform/scene/Node.h"
 #include "projects/SaveProject.h"
 
 namespace morvane {
-namespace {
-
-bool typingIntoAField() {
-    const EventSystem* events = EventSystem::current();
-    const Node* selected = events ? events->currentSelectedGameObject() : nullptr;
-    const InputField* field = selected ? selected->getComponent<InputField>() : nullptr;
-    return field && field->isFocused();
-}
-
-}  // namespace
 
 void ProjectKeys::update() {
     SaveProject* saver = SaveProject::instance;
@@ -26,7 +14,7 @@ void ProjectKeys::update() {
         else if (input_->keyDown(SDLK_ESCAPE)) saver->close_menu();
         return;
     }
-    if (input_->keyDown(SDLK_s) && (input_->modifiers() & KMOD_CTRL) && !typingIntoAField())
+    if (input_->keyDown(SDLK_s) && (input_->modifiers() & KMOD_CTRL) && !InputField::typing())
         saver->show_menu((input_->modifiers() & KMOD_SHIFT) != 0);
 }
 

@@ -88,12 +88,13 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         ASSERT_TRUE(app.click(1));
         std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
         beforeSave = Screenshot::take(app, "projects_before_save");
-        // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys.
+        // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys:
+        // the name's "p" and "1" are view keys, which must leave a field's typing alone.
         ASSERT_TRUE(app.key("ctrl+s"));
         std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(app.type("apptest"));
+        ASSERT_TRUE(app.type("shape1"));
         ASSERT_TRUE(app.key("Return"));
-        const auto saved = waitForState(state, "saved", "apptest", app);
+        const auto saved = waitForState(state, "saved", "shape1", app);
         ASSERT_TRUE(saved) << app.log();
         savedState = *saved;
         EXPECT_GT(savedState.vertices, 0);
@@ -102,11 +103,11 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
     }
     bool fileFound = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
-        fileFound = fileFound || entry.path().filename() == "apptest.morvane_pro";
+        fileFound = fileFound || entry.path().filename() == "shape1.morvane_pro";
     EXPECT_TRUE(fileFound);
     {
         AppSession app({.home = home});
-        const auto loaded = waitForState(state, "loaded", "apptest", app);
+        const auto loaded = waitForState(state, "loaded", "shape1", app);
         ASSERT_TRUE(loaded) << readText(state) << app.log();
         EXPECT_EQ(loaded->vertices, savedState.vertices) << readText(state);
         EXPECT_EQ(loaded->shape, savedState.shape) << "the sculpted shapes come back: " << readText(state);

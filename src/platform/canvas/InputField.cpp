@@ -91,6 +91,13 @@ void InputField::setCharacterLimit(int limit) {
     setText(std::string(text_));
 }
 
+bool InputField::typing() {
+    const EventSystem* events = EventSystem::current();
+    const Node* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected ? selected->getComponent<InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
 void InputField::activateInputField() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != &node())

@@ -67,6 +67,8 @@ public:
     void setSelectionColor(const Color& color) { selectionColor_ = color; }
 
     bool isFocused() const { return focused_; }
+    /// The event system's selection is a focused field: key shortcuts leave the keys to it.
+    static bool typing();
     /// Takes focus: selects the field, selects all its text, opens text entry.
     void activateInputField();
     /// Finishes editing: fires onEndEdit and closes text entry.
