@@ -30,6 +30,8 @@ constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
 // The middle of the view, where the zoomed-in shapes lie.
 constexpr int kViewX0 = 440, kViewY0 = 250, kViewX1 = 840, kViewY1 = 550;
+// Inside the save panel, in the middle of the window.
+constexpr int kPanelX0 = 480, kPanelY0 = 220, kPanelX1 = 800, kPanelY1 = 580;
 
 struct SceneState {
     long vertices = 0;
@@ -91,7 +93,12 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys:
         // the name's "p" and "1" are view keys, which must leave a field's typing alone.
         ASSERT_TRUE(app.key("ctrl+s"));
-        std::this_thread::sleep_for(1s);
+        // Typing starts once the panel shows, as a user's would.
+        const auto panelShown = [&] {
+            return Screenshot::take(app, "projects_save_panel").changedIn(beforeSave, kPanelX0, kPanelY0, kPanelX1, kPanelY1, 30) > 0.5;
+        };
+        ASSERT_TRUE(AppSession::eventually(panelShown, 10s * MORVANE_APP_SLOWDOWN)) << "the save panel opened";
+        std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
         ASSERT_TRUE(app.type("shape1"));
         ASSERT_TRUE(app.key("Return"));
         const auto saved = waitForState(state, "saved", "shape1", app);
