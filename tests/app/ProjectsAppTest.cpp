@@ -97,7 +97,7 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         const auto panelShown = [&] {
             return Screenshot::take(app, "projects_save_panel").changedIn(beforeSave, kPanelX0, kPanelY0, kPanelX1, kPanelY1, 30) > 0.5;
         };
-        ASSERT_TRUE(AppSession::eventually(panelShown, 10s * MORVANE_APP_SLOWDOWN)) << "the save panel opened";
+        ASSERT_TRUE(AppSession::eventually(panelShown, 10s)) << "the save panel opened";
         std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
         ASSERT_TRUE(app.type("shape1"));
         ASSERT_TRUE(app.key("Return"));

@@ -95,7 +95,7 @@ bool InputField::typing() {
     const EventSystem* events = EventSystem::current();
     const Node* selected = events ? events->currentSelectedGameObject() : nullptr;
     const InputField* field = selected ? selected->getComponent<InputField>() : nullptr;
-    return field && field->isFocused();
+    return (field && field->isFocused()) || releasedFrame_ == Clock::main().frameCount();
 }
 
 void InputField::activateInputField() {
@@ -115,6 +115,7 @@ void InputField::activateInputField() {
 void InputField::deactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    releasedFrame_ = Clock::main().frameCount();
     if (wasCanceled_) applyText(originalText_, true);
     wasCanceled_ = false;
     anchor_ = caret_ = std::min(caret_, text_.size());

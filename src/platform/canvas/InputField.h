@@ -67,7 +67,8 @@ public:
     void setSelectionColor(const Color& color) { selectionColor_ = color; }
 
     bool isFocused() const { return focused_; }
-    /// The event system's selection is a focused field: key shortcuts leave the keys to it.
+    /// A field has the keyboard, or had it earlier in this frame (a Return that ends the editing
+    /// comes in the same frame as the keys typed before it): key shortcuts leave the keys alone.
     static bool typing();
     /// Takes focus: selects the field, selects all its text, opens text entry.
     void activateInputField();
@@ -138,6 +139,8 @@ private:
     UiEvent<std::string> onEndEdit_;
 
     bool focused_ = false;
+    /// The frame in which a field last stopped editing.
+    static inline std::int64_t releasedFrame_ = -1;
     bool wasCanceled_ = false;
     std::string originalText_;
     std::size_t caret_ = 0;

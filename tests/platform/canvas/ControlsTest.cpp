@@ -161,6 +161,7 @@ TEST_F(ControlsTest, ATapFocusesAFieldAndTypingEditsIt) {
     tap({360, 400});
     ASSERT_TRUE(f.isFocused());
     EXPECT_EQ(events->currentSelectedGameObject(), &f.node());
+    EXPECT_TRUE(InputField::typing());
     type("Héllo");
     key(UiKey::Backspace);
     type("o world");
@@ -174,6 +175,10 @@ TEST_F(ControlsTest, ATapFocusesAFieldAndTypingEditsIt) {
     EXPECT_EQ(f.text(), "Hello world");
     key(UiKey::Enter);
     EXPECT_FALSE(f.isFocused());
+    // Keys typed before the Enter came in its frame: shortcuts still leave them alone.
+    EXPECT_TRUE(InputField::typing());
+    FrameLoop::runFrame();
+    EXPECT_FALSE(InputField::typing());
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0], "Hello world");
     EXPECT_EQ(changes.back(), "Hello world");
