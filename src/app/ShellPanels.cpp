@@ -71,7 +71,11 @@ ShellPanels::Menu nodeMenu(Node* node, bool floating) {
     const NodeHandle handle(node);
     return ShellPanels::Menu{[handle] { return handle && handle->activeSelf(); },
                 [handle](bool on) {
-                    if (Node* n = handle.get()) n->setActive(on);
+                    Node* n = handle.get();
+                    if (!n) return;
+                    n->setActive(on);
+                    // Rows built or changed while it was hidden are laid out as it opens.
+                    if (on) Ue_components::refrech_content(n, false);
                 },
                 floating};
 }
@@ -163,18 +167,11 @@ void ShellPanels::connectOtherPanels() {
     if (Node* sculpt = Scene::find("SculptLayer"))
         for (const char* bar : {"ToolStrip", "BrushBarSlot"})
             if (Node* n = sculpt->findChild(bar)) otherLayers_.emplace_back(n);
-    // The brush bar's popups; their rows are laid out again when they open.
+    // The brush bar's popups.
     for (const auto& [name, layer, path] : {std::tuple{"brush_settings", "SculptLayer", "BrushSettings"},
                                             {"alphas", "BrushAlphasLayer", "AlphaMenu"}}) {
         Node* parts = Scene::find(layer);
-        Node* popup = parts ? parts->findChild(path) : nullptr;
-        if (!popup) continue;
-        Menu menu = nodeMenu(popup, false);
-        menu.show = [show = menu.show, handle = NodeHandle(popup)](bool on) {
-            show(on);
-            if (Node* n = handle.get(); n && on) Ue_components::refrech_content(n, false);
-        };
-        addMenu(name, std::move(menu));
+        if (Node* popup = parts ? parts->findChild(path) : nullptr) addMenu(name, nodeMenu(popup, false));
     }
     if (Node* layer = Scene::find("ViewMenuLayer")) {
         otherLayers_.emplace_back(layer);

@@ -4,9 +4,10 @@
 // buttons; the side menu, the settings menu, the about and scene-info panels and the button that
 // brings a hidden UI back. It connects them to the shell's managers and to the other parts'
 // panels: the object list opens as a floating panel from the top bar, and the other parts' menus
-// (the mesh menu, the view menu, the brush bar's settings and alphas) open as popups, one at a time; Escape or a tap beside an open
-// popup closes it. In portrait the mode switcher moves to a bar of its own at the bottom and the
-// object list closes until its header button opens it. Main thread only.
+// (the mesh menu, the view menu, the brush bar's settings and alphas) open as popups, one at a
+// time; Escape or a tap beside an open popup closes it. In portrait the mode switcher moves to a
+// bar of its own at the bottom and the object list closes until its header button opens it.
+// Main thread only.
 
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"

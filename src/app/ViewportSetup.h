@@ -1,9 +1,10 @@
 #pragma once
 // The main screen's viewport: the camera rig (a pivot node with the camera node under it,
 // carrying the camera, the on-demand renderer, the rig options and the navigation), the view
-// menu with the rig's options, the view shortcuts, the shared input state when nothing else made it, a ground grid and, when no object
-// manager was set up before it, a clay sphere. The loop hands it the window's events and asks it
-// to present the screen, which it draws only when the picture changed.
+// menu with the rig's options, the view shortcuts, the shared input state when nothing else made
+// it, a ground grid and, when no object manager was set up before it, a clay sphere. The loop
+// hands it the window's events and asks it to present the screen, which it draws only when the
+// picture changed.
 //
 // With MORVANE_RENDER_COUNT_FILE set, the number of renders so far is written to that file
 // after every render (the app tests read it).

@@ -10,16 +10,17 @@
 
 namespace morvane {
 
-template <class Owner>
-void addInstanceMethod(MethodRegistry& methods, const std::string& name, Owner*& instance, void (Owner::*method)()) {
+// What the method returns (a refusal it logs itself) is left unread.
+template <class Owner, class R>
+void addInstanceMethod(MethodRegistry& methods, const std::string& name, Owner*& instance, R (Owner::*method)()) {
     methods.add(name, [&instance, method] {
         if (instance) (instance->*method)();
     });
 }
 
-template <class Owner, class Arg>
+template <class Owner, class R, class Arg>
 void addInstanceMethod(MethodRegistry& methods, const std::string& name, Owner*& instance,
-                       void (Owner::*method)(Arg)) {
+                       R (Owner::*method)(Arg)) {
     methods.add<Arg>(name, std::function<void(Arg)>([&instance, method](Arg a) {
         if (instance) (instance->*method)(a);
     }));

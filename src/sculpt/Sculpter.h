@@ -9,8 +9,8 @@
 //
 // The working arrays are copies of the current object's mesh arrays; setCurrentObject after any
 // other change to that mesh has them reloaded, with the acceleration index of the ray cast and
-// the vertex search, at the next stroke. Every pass keeps arrays and index in step. Main thread only; the
-// workers run while the main thread waits for them.
+// the vertex search, at the next stroke. Every pass keeps arrays and index in step. Main thread
+// only; the workers run while the main thread waits for them.
 
 #include "core/ChangedVertices.h"
 #include "core/Objects.h"

@@ -80,7 +80,8 @@ void brushSelection::loadTextures() {
         std::vector<std::filesystem::path> files;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(resourceFolder / group, ec))
-            if (entry.is_regular_file() && isImageFileName(entry.path().filename().string())) files.push_back(entry.path());
+            if (entry.is_regular_file() && isImageFileName(entry.path().filename().string()))
+                files.push_back(entry.path());
         if (ec) Log::warning("no built-in alphas in " + (resourceFolder / group).string() + ": " + ec.message());
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {

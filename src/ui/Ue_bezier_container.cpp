@@ -352,7 +352,8 @@ void Ue_bezier_container::update_texture() {
     if (!image) return;
     // One copy per editor, updated in place: this runs every frame.
     if (!mat_fill)
-        mat_fill = mat_bezier_fill ? std::make_shared<Material>(*mat_bezier_fill) : std::make_shared<Material>(CurveShaders::fill(), "curve fill");
+        mat_fill = mat_bezier_fill ? std::make_shared<Material>(*mat_bezier_fill)
+                                   : std::make_shared<Material>(CurveShaders::fill(), "curve fill");
     if (texture) mat_fill->setTexture("_MainTex", texture);
     const std::vector<Vector4> outline = CurveShaders::fitted(points_uvs);
     mat_fill->setInt("_pointsCount", int(outline.size()));

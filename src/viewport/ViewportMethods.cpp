@@ -9,16 +9,6 @@
 #include <utility>
 
 namespace morvane {
-namespace {
-
-template <class Arg>
-std::function<void(Arg)> onRig(std::function<void(Cam&, Arg)> f) {
-    return [f = std::move(f)](Arg value) {
-        if (Cam* cam = Cam::dis) f(*cam, value);
-    };
-}
-
-}  // namespace
 
 void registerViewportMethods(MethodRegistry& methods) {
     const std::pair<const char*, void (Cam::*)(bool)> switches[] = {
@@ -33,12 +23,11 @@ void registerViewportMethods(MethodRegistry& methods) {
     addInstanceMethod(methods, "Cam.centerToCurrent", Cam::dis, &Cam::centerToCurrent);
     addInstanceMethod(methods, "Cam.resetPosition", Cam::dis, &Cam::resetPosition);
     // Refused values are logged by the rig.
-    methods.add<float>("Cam.setFieldOfView",
-                       onRig<float>([](Cam& cam, float degrees) { cam.setFieldOfView(degrees); }));
-    methods.add<int>("Cam.setViewRotaion", onRig<int>([](Cam& cam, int preset) { cam.setViewRotaion(preset); }));
+    addInstanceMethod(methods, "Cam.setFieldOfView", Cam::dis, &Cam::setFieldOfView);
+    addInstanceMethod(methods, "Cam.setViewRotaion", Cam::dis, &Cam::setViewRotaion);
     // A switch announces its state, also at start; the rig's method flips the lock.
-    methods.add<bool>("Cam.lockRotation", onRig<bool>([](Cam& cam, bool locked) {
-                          if (cam.lockRotationOn != locked) cam.lockRotation();
+    methods.add<bool>("Cam.lockRotation", std::function<void(bool)>([](bool locked) {
+                          if (Cam* cam = Cam::dis; cam && cam->lockRotationOn != locked) cam->lockRotation();
                       }));
 }
 
