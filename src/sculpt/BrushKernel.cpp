@@ -3,6 +3,7 @@
 #include "platform/base/Mathf.h"
 #include "platform/base/Vector2.h"
 #include "sculpt/SculptArena.h"
+#include "sculpt/SculptIndex.h"
 #include "ui/CurveSnapshot.h"
 
 #include <tbb/blocked_range.h>
@@ -26,6 +27,10 @@ struct BrushKernel::Copy {
     int c = 0;
     float r = 0.0f;
     float a = 0.0f;
+    float lenA = 0.0f;  // a as an offset, scaled with the radius
+    float lenK = 0.0f;  // K as an offset, scaled with the radius
+    float rho = 1.0f;   // radius / reference radius
+    Vector3 planeN;     // rows 5 and 6: the anchor's normal
     Vector3 n;
     Vector3 P;
     Vector3 B;
@@ -62,6 +67,7 @@ BrushKernel::BrushKernel(const Sculpting_findverts::Params& params, Worker worke
     beta_ = Sculpting_findverts::angle360(Vector3::up, drag, Vector3::right);
     falloff_ = params.bezier_falloff;
     profile_ = params.ac;
+    if (t_ == 5 || t_ == 6) anchor_.assign(params.BrushSculptNormal.begin(), params.BrushSculptNormal.end());
 }
 
 float BrushKernel::radius(const Sculpter::stroke& sample) const {
@@ -85,7 +91,13 @@ BrushKernel::Copy BrushKernel::copyOf(const Sculpter::stroke& sample, int c, Vec
     copy.a = k_ * sample.pressure;
     copy.n = n;
     copy.P = sample.brushPosition[c];
-    if (t_ == 5 || t_ == 6) copy.B = p_.BrushSculptPosition[c];
+    copy.rho = std::min(copy.r / kReferenceRadius, 1.0f);
+    copy.lenA = copy.a * copy.rho;
+    copy.lenK = K_ * copy.rho;
+    if (t_ == 5 || t_ == 6) {
+        copy.B = p_.BrushSculptPosition[c];
+        copy.planeN = std::size_t(c) < anchor_.size() && anchor_[c] != Vector3::zero ? anchor_[c] : n;
+    }
     copy.sigma = c == 0 ? 1.0f : -1.0f;
     if (p_.is_radial) copy.alpha = 360.0f / float(p_.radial_count) * float(c);
     copy.e = sample.brush_dir[c];
@@ -121,6 +133,15 @@ BrushKernel::Copy BrushKernel::copyOf(const Sculpter::stroke& sample, int c, Vec
 void BrushKernel::applySample(const Sculpter::stroke& sample, std::span<const std::vector<FoundVertex>> lists,
                               std::span<const Vector3> normals) {
     const bool neighbourRows = p_.smoothing || t_ == 17 || (!p_.masking && t_ == 27);
+    if (t_ == 5 || t_ == 6) {
+        // The first normal found at the stroke's anchor fixes the plane of each copy.
+        if (anchor_.size() < lists.size()) anchor_.resize(lists.size(), Vector3::zero);
+        for (std::size_t c = 0; c < lists.size(); ++c)
+            if (anchor_[c] == Vector3::zero && normals[c] != Vector3::zero) {
+                anchor_[c] = normals[c];
+                anchorMeasured_ = true;
+            }
+    }
     for (std::size_t c = 0; c < lists.size(); ++c) {
         const std::vector<FoundVertex>& list = lists[c];
         if (list.empty()) continue;
@@ -142,46 +163,51 @@ void BrushKernel::applySample(const Sculpter::stroke& sample, std::span<const st
     }
 }
 
-Vector3 BrushKernel::neighbourAverage(std::uint32_t i, Vector3 own) const {
-    const auto& nears = *p_.nears;
+template <class Visit>
+void BrushKernel::forEachNeighbourCorner(std::uint32_t i, Visit&& visit) const {
     const std::span<const std::uint32_t> tris = p_.triangles;
+    auto corners = [&](std::size_t start) {
+        if (start + 2 >= tris.size()) return;  // an empty or stale entry
+        for (std::size_t k = 0; k < 3; ++k)
+            if (tris[start + k] != i) visit(tris[start + k]);
+    };
+    // Every triangle around the vertex, in triangle order. The neighbour table lists the first
+    // six of them only, so a vertex of higher valence (common after a remesh or a reduction)
+    // would drift toward the listed side and turn triangles over; the index lists them all.
+    if (p_.index && i < p_.index->adjacency().vertexCount()) {
+        for (const std::uint32_t f : p_.index->adjacency().faces(i)) corners(std::size_t(f) * 3);
+        return;
+    }
+    const auto& nears = *p_.nears;
+    const int incident = std::min(nears.count[i], ObjectsManager::Objects::VerticesNeighbors::kColumns);
+    for (int j = 0; j < incident; ++j)
+        if (nears.indexs[i][j] >= 0) corners(std::size_t(nears.indexs[i][j]));
+}
+
+Vector3 BrushKernel::neighbourAverage(std::uint32_t i, Vector3 own) const {
     const std::size_t n = p_.vertices.size();
     Vector3 sum = own;
     int count = 1;
-    const int incident = std::min(nears.count[i], ObjectsManager::Objects::VerticesNeighbors::kColumns);
-    for (int j = 0; j < incident; ++j) {
-        const int start = nears.indexs[i][j];
-        if (start < 0 || std::size_t(start) + 2 >= tris.size()) continue;  // an empty or stale entry
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t w = tris[start + k];
-            if (w == i || w >= n) continue;
-            const Vector3 q = p_.vertices[w];
-            sum += scaled_ ? Vector3::Scale(q, p_.hitTransformScale) : q;
-            ++count;
-        }
-    }
+    forEachNeighbourCorner(i, [&](std::uint32_t w) {
+        if (w >= n) return;
+        const Vector3 q = p_.vertices[w];
+        sum += scaled_ ? Vector3::Scale(q, p_.hitTransformScale) : q;
+        ++count;
+    });
     return sum / float(count);
 }
 
 void BrushKernel::blurColour(std::uint32_t i, float L) const {
-    const auto& nears = *p_.nears;
-    const std::span<const std::uint32_t> tris = p_.triangles;
     Color& own = p_.meshColors[i];
     const float q = Mathf::Clamp01(L * own.a * 0.5f);
-    const int incident = std::min(nears.count[i], ObjectsManager::Objects::VerticesNeighbors::kColumns);
-    for (int j = 0; j < incident; ++j) {
-        const int start = nears.indexs[i][j];
-        if (start < 0 || std::size_t(start) + 2 >= tris.size()) continue;
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t w = tris[start + k];
-            if (w == i || w >= p_.meshColors.size()) continue;
-            const Color nb = p_.meshColors[w];
-            own.r += q * (nb.r - own.r);
-            own.g += q * (nb.g - own.g);
-            own.b += q * (nb.b - own.b);
-            own.a += q * (nb.a - own.a);
-        }
-    }
+    forEachNeighbourCorner(i, [&](std::uint32_t w) {
+        if (w >= p_.meshColors.size()) return;
+        const Color nb = p_.meshColors[w];
+        own.r += q * (nb.r - own.r);
+        own.g += q * (nb.g - own.g);
+        own.b += q * (nb.b - own.b);
+        own.a += q * (nb.a - own.a);
+    });
 }
 
 void BrushKernel::stamp(const Copy& copy, std::uint32_t i, float m, Vector3& v, Vector3& old) const {
@@ -277,24 +303,24 @@ void BrushKernel::vertex(const Copy& copy, const FoundVertex& entry, int pass) c
     if (pass == 1) {
         v += (neighbourAverage(i, v) - v) * Mathf::Clamp01(p_.auto_smooth * m);
     } else if (p_.smoothing || t_ == 17) {
-        v += (neighbourAverage(i, v) - v) * Mathf::Clamp01(L_ * m * (t_ == 17 ? 100.0f : 1.0f));
+        v += (neighbourAverage(i, v) - v) * std::min(Mathf::Clamp01(L_ * m * (t_ == 17 ? 100.0f : 1.0f)), 0.5f);
     } else if (p_.masking) {
         colour.a = Mathf::Clamp01(colour.a + Mathf::Sign(k_) * L_ * f);
     } else {
         switch (t_) {
-            case 0: v += n * a * f * m; break;
+            case 0: v += n * copy.lenA * f * m; break;
             case 1: {
                 const float h = height(P);
                 if (a < 0.0f) {
                     if (h < 0.0f) v += n * (8.0f * K * h * f * m);
-                    v -= n * (1.5f * K * f * m);
+                    v -= n * (1.5f * copy.lenK * f * m);
                 } else if (a > 0.0f) {
                     if (h > 0.0f) v += n * (8.0f * K * h * f * m);
-                    v += n * (1.5f * K * f * m);
+                    v += n * (1.5f * copy.lenK * f * m);
                 }
                 break;
             }
-            case 2: v -= p_.normals[i] * a * f * m; break;
+            case 2: v -= p_.normals[i] * copy.lenA * f * m; break;
             case 3:
                 v = old + copy.grab * f * m * 0.5f * f0;
                 old = v;
@@ -304,14 +330,22 @@ void BrushKernel::vertex(const Copy& copy, const FoundVertex& entry, int pass) c
                 old = v;
                 break;
             case 5: {
-                const float h = height(copy.B);
-                if (h > -50.0f * K) v += n * ((h + 50.0f * K) * m * f);
+                // Cuts down to the plane `depth` below the anchor's, within reach of it.
+                const Vector3 pn = copy.planeN;
+                const float depth = std::min(50.0f * copy.lenK, kMaxPlaneDepth * copy.r);
+                const float above = Vector3::Dot(copy.B - v, pn) + depth;
+                if (above > 0.0f && above <= copy.r) v += pn * (above * m * f);
                 break;
             }
-            case 6: v += n * (height(copy.B) * m * f); break;
+            case 6: {
+                const Vector3 pn = copy.planeN;
+                const float h = Vector3::Dot(copy.B - v, pn);
+                if (std::fabs(h) <= copy.r) v += pn * (h * m * f);
+                break;
+            }
             case 8: {
                 const float g = evaluate(profile_, f0);
-                v -= n * (m * a * g);
+                v -= n * (m * copy.lenA * g);
                 v += (line() - v) * Mathf::Clamp01(10.0f * K * g);
                 break;
             }
@@ -322,22 +356,22 @@ void BrushKernel::vertex(const Copy& copy, const FoundVertex& entry, int pass) c
                 break;
             }
             case 11: v += copy.snake * f * m * f0; break;
-            case 12: v -= copy.eUnit * (m * a * f0); break;
+            case 12: v -= copy.eUnit * (m * copy.lenA * f0); break;
             case 13: v += (line() - v) * Mathf::Clamp01(K * f0); break;
             case 14: v += (P - v) * (m * a * f0); break;
             case 16: {
                 const float h = height(P);
                 if (a < 0.0f) {
                     if (h <= 0.0f) v += n * (h * f * m);
-                    v -= n * (K * f * m);
+                    v -= n * (copy.lenK * f * m);
                 } else if (a > 0.0f) {
                     if (h >= 0.0f) v += n * (h * f * m);
-                    v += n * (K * f * m);
+                    v += n * (copy.lenK * f * m);
                 }
                 break;
             }
             case 18: {
-                const float lifted = height(P) + 8.0f * K;
+                const float lifted = height(P) + std::min(8.0f * copy.lenK, kMaxPlaneDepth * copy.r);
                 if (lifted > 0.0f) v += n * (16.0f * K * lifted * f * m);
                 break;
             }
@@ -348,12 +382,12 @@ void BrushKernel::vertex(const Copy& copy, const FoundVertex& entry, int pass) c
             }
             case 20: stamp(copy, i, m, v, old); break;
             case 21: {
-                v += n * (s_ * f * m);
-                v = old + Vector3::ClampMagnitude(v - old, L_);
+                v += n * (s_ * f * m * copy.rho);
+                v = old + Vector3::ClampMagnitude(v - old, L_ * copy.rho);
                 break;
             }
             case 22:
-                v = old + n * (a * f * m);
+                v = old + n * (copy.lenA * f * m);
                 old = v;
                 break;
             case 27: blurColour(i, L_); break;

@@ -6,6 +6,12 @@
 // smoothing, masking or the kernel of the tool index's row; then the scale is taken off again.
 // Rows without a kernel only scale and unscale.
 //
+// Offsets along the surface are lengths: they are scaled with the brush's world radius, so that
+// a small brush makes a proportionally small change instead of moving vertices many radii (at
+// the reference radius they are the formulas' own). The plane tools keep the plane they find at
+// the stroke's anchor for the whole stroke and leave alone what lies farther than the radius
+// from it, so a stroke over a curved surface makes a flat facet rather than a trench.
+//
 // Per-pass, per-sample and per-copy quantities are computed once; the vertex loop allocates
 // nothing. Lists are processed in parallel on the sculpt arena when the step of every vertex
 // reads and writes that vertex only; the smoothing kernels and the colour blur read neighbours
@@ -45,6 +51,14 @@ public:
 
     /// The snake-hook move, once the snake-hook kernel ran.
     std::optional<Vector3> screen_point_delta() const { return delta_; }
+    /// Per copy, the plane tools' anchor normals when this pass measured new ones; else empty.
+    std::vector<Vector3> anchor_normals() const { return anchorMeasured_ ? anchor_ : std::vector<Vector3>{}; }
+
+    /// World radius at which offsets are the formulas' own: the default size on the sphere a
+    /// new scene shows.
+    static constexpr float kReferenceRadius = 0.25f;
+    /// The planar tool's plane lies at most this fraction of the radius below the anchor plane.
+    static constexpr float kMaxPlaneDepth = 0.5f;
 
 private:
     struct Copy;
@@ -52,6 +66,8 @@ private:
     Copy copyOf(const Sculpter::stroke& sample, int c, Vector3 n) const;
     Vector3 copyTransform(Vector3 v, int c) const;
     void vertex(const Copy& copy, const FoundVertex& entry, int pass) const;
+    template <class Visit>
+    void forEachNeighbourCorner(std::uint32_t i, Visit&& visit) const;
     Vector3 neighbourAverage(std::uint32_t i, Vector3 own) const;
     void blurColour(std::uint32_t i, float L) const;
     void stamp(const Copy& copy, std::uint32_t i, float m, Vector3& v, Vector3& old) const;
@@ -74,6 +90,8 @@ private:
     std::shared_ptr<const CurveSnapshot> falloff_;
     std::shared_ptr<const CurveSnapshot> profile_;
     std::optional<Vector3> delta_;
+    std::vector<Vector3> anchor_;  // the plane tools' normal per copy (zero: not yet known)
+    bool anchorMeasured_ = false;
 };
 
 }  // namespace morvane

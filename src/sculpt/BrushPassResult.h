@@ -25,6 +25,9 @@ struct BrushPassResult {
     std::vector<std::uint32_t> normalsChanged;
     /// The snake-hook kernel's move: the engine's screen_point_delta after the pass.
     std::optional<Vector3> screen_point_delta;
+    /// The plane tools' anchor normals, per copy, when this pass measured them (the stroke's
+    /// first pass).
+    std::vector<Vector3> anchor_normals;
     /// The engine's screenPoint_last after the pass (the single job renews it).
     std::optional<Vector3> screenPoint_last;
     /// Vertices the search found, over all samples and copies.

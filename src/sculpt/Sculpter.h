@@ -170,6 +170,7 @@ public:
     std::array<Vector3, 3> symetryDirs{Vector3::right, Vector3::up, Vector3::forward};
     int selectedSymmetry = -1;
     std::vector<Vector3> BrushSculptPosition;
+    std::vector<Vector3> BrushSculptNormal;
     float roll_value = 0.0f;
     Vector3 firsthit_position;
     bool drag_dot = false;

@@ -201,7 +201,10 @@ void Sculpter::capture() {
         else if (!(drag_dot || drag_scale))
             anchor = false;
     }
-    if (anchor) BrushSculptPosition = symmetryCopies(Rinv * (A - P), n, C, radialCopies, worldMode, P);
+    if (anchor) {
+        BrushSculptPosition = symmetryCopies(Rinv * (A - P), n, C, radialCopies, worldMode, P);
+        BrushSculptNormal.clear();  // the next pass measures it at the new anchor
+    }
 
     // 9. Radius.
     worldSculptPosition = H;

@@ -100,6 +100,7 @@ void Sculpter::fillParams(Sculpting_findverts::Params& p, bool gm, std::vector<f
     p.inputPosition = Inputs::positon;
     p.mainCamRot = mainCamRot;
     p.BrushSculptPosition = BrushSculptPosition;
+    p.BrushSculptNormal = BrushSculptNormal;
     if (cam) {
         p.zoomscale = 2.0f / get_scale_factor(transform().position(), *cam);
         p.zoomscale2 = get_scale_factor2(*cam);
@@ -259,6 +260,7 @@ void Sculpter::runPass(bool threaded, bool applied, bool vdmPaint, bool vdmColor
     frameTimes.normals += result.normalsMs;
     if (result.ok()) av_nrml = result.av_nrml;
     if (result.screen_point_delta) screen_point_delta = *result.screen_point_delta;
+    if (!result.anchor_normals.empty()) BrushSculptNormal = result.anchor_normals;
 
     // Write back.
     if (T.show_brush_on_sculpt && BrushTracks::instance && !strokes.empty()) {

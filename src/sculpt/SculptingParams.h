@@ -96,6 +96,9 @@ struct Sculpting_findverts::Params {
     std::shared_ptr<const CurveSnapshot> bezier_falloff;
     /// Per copy: the stroke's anchor, object frame.
     std::span<const Vector3> BrushSculptPosition;
+    /// Per copy: the brush normal at the anchor (into the surface), once the stroke's first pass
+    /// found it; empty before. The plane tools keep their plane through the whole stroke with it.
+    std::span<const Vector3> BrushSculptNormal;
     /// Profile curve of tool 8; none is linear.
     std::shared_ptr<const CurveSnapshot> ac;
     /// Skip vertices facing away from the brush.

@@ -212,6 +212,7 @@ BrushPassResult Sculpting_findverts::find(const Params& global_Params) {
         if (!data[j].verts_list.empty()) edited_verts = int(data[j].verts_list.back().size());
     }
     result.screen_point_delta = kernel.screen_point_delta();
+    result.anchor_normals = kernel.anchor_normals();
 
     std::vector<std::span<const FoundVertex>> lists;
     for (const stroke_data& d : data)

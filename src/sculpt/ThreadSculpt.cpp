@@ -103,6 +103,7 @@ void ThreadSculpt::pass() {
     result.normalsMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - refit).count();
     result.av_nrml = av_nrml;
     result.screen_point_delta = kernel.screen_point_delta();
+    result.anchor_normals = kernel.anchor_normals();
     result.screenPoint_last = screenPoint;
     done = true;
 }

@@ -92,13 +92,15 @@ struct Row {
 };
 
 const double L = kStrength, k = -kStrength / 10, K = kStrength / 10, a = k;
+// The plane rows' depths are held to half the radius (0.25 here).
+const double kDepth = 0.25;
 const Row kRows[] = {
     {0, [](double&, double& y, double&, double w) { y += -a * w; }},
     {1, [](double&, double& y, double&, double w) { y += 1.5 * K * w; }},
     {2, [](double&, double& y, double&, double w) { y += -a * w; }},
     {3, [](double& x, double&, double&, double w) { x += 0.1 * w * 0.5 * w; }},
     {4, [](double&, double& y, double&, double w) { y += K * 0.01 * 10 * 2 * w; }},
-    {5, [](double&, double& y, double&, double w) { y -= 50 * K * w; }},
+    {5, [](double&, double& y, double&, double w) { y -= std::min(50 * K, kDepth) * w; }},
     {6, [](double&, double&, double&, double) {}},
     {7, [](double&, double&, double&, double) {}},
     {8,
@@ -124,7 +126,7 @@ const Row kRows[] = {
          z += -z * a * w;
      }},
     {16, [](double&, double& y, double&, double w) { y += K * w; }},
-    {18, [](double&, double& y, double&, double w) { y -= 16 * K * (8 * K) * w; }},
+    {18, [](double&, double& y, double&, double w) { y -= 16 * K * std::min(8 * K, kDepth) * w; }},
     {19, [](double&, double&, double&, double) {}},
     {20, [](double&, double& y, double&, double) { y += 0.5 * 0.125 * 2 * 0.5; }},  // no falloff
     {21, [](double&, double& y, double&, double w) { y += std::min(w, L); }},
@@ -315,6 +317,80 @@ TEST(BrushKernel, ColourBlurWithFullAmountTakesTheLastNeighboursColour) {
     for (int c = 0; c < 3; ++c)
         if (scene.mesh.triangles[start + c] != std::uint32_t(centre)) last = scene.mesh.triangles[start + c];
     EXPECT_EQ(scene.mesh.colors[centre], before[last]);
+}
+
+TEST(BrushKernel, OffsetsOfABrushSmallerThanTheReferenceShrinkWithIt) {
+    // Radius 0.05 is a fifth of the reference radius: offsets are a fifth of the formulas', so a
+    // small brush makes a proportionally small change. Factors that are not lengths (the pinch
+    // toward the stroke line) stay as they are.
+    struct Case {
+        int tool;
+        double centreY;  // the centre's y afterwards
+    };
+    const double rho = 0.05 / 0.25;
+    const Case cases[] = {{0, -a * rho}, {2, -a * rho}, {16, K * rho}, {21, std::min(1.0, L) * rho}, {22, -a * rho}};
+    for (const Case& c : cases) {
+        BrushScene scene = gridScene(c.tool);
+        scene.setSamples({sampleAt({{0, 0, 0}}, 0.05f)});
+        runThreaded(scene, threadedFinder());
+        EXPECT_NEAR(scene.mesh.vertices[vertexAt(0, 0)].y, c.centreY, 1e-6) << "row " << c.tool;
+    }
+}
+
+TEST(BrushKernel, PlaneToolsKeepTheAnchorNormalAndLeaveWhatIsOutOfReach) {
+    // The first pass measures the copies' normals at the anchor and reports them.
+    BrushScene first = gridScene(6);
+    const BrushPassResult measured = runThreaded(first, threadedFinder());
+    ASSERT_EQ(measured.anchor_normals.size(), 1u);
+    EXPECT_NEAR(measured.anchor_normals[0].y, -1.0f, 1e-6);
+
+    // A later pass keeps the given plane: a flatten toward the plane through the anchor tilted
+    // about X moves every vertex along that plane's normal, onto it at the centre of the brush.
+    BrushScene later = gridScene(6);
+    const std::vector<Vector3> tilted{Vector3(0, -1, -1).normalized()};
+    later.settings.BrushSculptNormal = tilted;
+    later.setSamples({sampleAt({{0, 0, 0.1f}}, 0.5f)});
+    const BrushPassResult kept = runThreaded(later, threadedFinder());
+    EXPECT_TRUE(kept.anchor_normals.empty());
+    const Vector3 moved = later.mesh.vertices[vertexAt(0, 10)] - Vector3(0, 0, 0.1f);
+    EXPECT_GT(moved.magnitude(), 1e-3f);
+    EXPECT_NEAR(std::fabs(Vector3::Dot(moved.normalized(), tilted[0])), 1.0f, 1e-4f);
+
+    // The plane through an anchor raised above the grid pulls the centre up to it, unless it
+    // lies farther than the radius (0.4) away.
+    for (const float height : {0.3f, 0.5f}) {
+        BrushScene raised = gridScene(6);
+        raised.setSamples({sampleAt({{0, 0, 0}}, 0.4f)});
+        raised.anchors[0] = {0, height, 0};
+        runThreaded(raised, threadedFinder());
+        EXPECT_NEAR(raised.mesh.vertices[vertexAt(0, 0)].y, height <= 0.4f ? height : 0.0f, 1e-6) << height;
+    }
+}
+
+TEST(BrushKernel, SmoothingAveragesEveryNeighbourAndGoesHalfWayAtMost) {
+    // A vertex raised at the centre of a regular fan of eight triangles (more than the neighbour
+    // table's six columns): the average of all eight keeps it on the axis, and relax (100 times
+    // the strength) moves it half way down, not all the way.
+    TestMesh fan;
+    fan.vertices.push_back({0, 0.2f, 0});
+    for (int k = 0; k < 8; ++k) {
+        const float angle = float(k) * std::numbers::pi_v<float> / 4.0f;
+        fan.vertices.push_back({0.1f * std::cos(angle), 0.0f, 0.1f * std::sin(angle)});
+    }
+    for (std::uint32_t k = 0; k < 8; ++k) fan.triangles.insert(fan.triangles.end(), {0, 1 + (k + 1) % 8, 1 + k});
+    fan.normals = fullNormals(fan.vertices, fan.triangles);
+    fan.colors.assign(fan.vertices.size(), Color::white);
+    fan.nears = neighbourTable(fan.vertices.size(), fan.triangles);
+    BrushScene scene(std::move(fan));
+    scene.settings.currentTool = 17;
+    scene.settings.strength = 0.5f;
+    scene.setSamples({sampleAt({{0, 0.2f, 0}}, 0.05f)});  // the centre alone
+    runThreaded(scene, threadedFinder());
+    const Vector3 centre = scene.mesh.vertices[0];
+    EXPECT_NEAR(centre.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(centre.z, 0.0f, 1e-6f);
+    // The average of the centre (counted once) and sixteen corners at height 0 is 0.2 / 17.
+    EXPECT_NEAR(centre.y, 0.2f + (0.2f / 17.0f - 0.2f) * 0.5f, 1e-6f);
 }
 
 }  // namespace

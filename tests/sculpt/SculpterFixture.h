@@ -93,7 +93,7 @@ protected:
         manager = &Node::create("ObjectsManager").addComponent<ObjectsManager>();
         frame();  // the manager starts with no current object
 
-        mesh = upGrid(61, 3.0f);
+        mesh = makeMesh();
         Node& objectNode = Node::create("object");
         objectNode.addComponent<MeshRenderer>(mesh, std::make_shared<Material>(nullptr, "object"));
         std::string error;
@@ -105,10 +105,8 @@ protected:
 
         Node& pivot = Node::create("pivot");
         Node& eye = Node::create("camera", &pivot);
-        eye.transform().setPositionAndRotation({0, 10, 0}, Quaternion::LookRotation(Vector3::down, Vector3::forward));
         camera = &eye.addComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5.0f;
+        placeCamera(eye, *camera);
 
         palette = &Node::create("palette").addComponent<sculptToolsSelection>();
         palette->tools = SculptToolList::defaultTools();
@@ -144,6 +142,15 @@ protected:
         engine->setCurrentObject();
         selectTool(0);
     }
+    /// The object's mesh: by default the grid the screen mapping below assumes.
+    virtual std::shared_ptr<Mesh> makeMesh() { return upGrid(61, 3.0f); }
+    /// By default orthographic, straight down at the grid.
+    virtual void placeCamera(Node& eye, Camera& cam) {
+        eye.transform().setPositionAndRotation({0, 10, 0}, Quaternion::LookRotation(Vector3::down, Vector3::forward));
+        cam.orthographic = true;
+        cam.orthographicSize = 5.0f;
+    }
+
     void TearDown() override {
         RedrawRequest::setHandler({});
         SculptingServices::instance() = {};
