@@ -20,6 +20,7 @@
 #include "projects/SaveProject.h"
 #include "viewport/ThumbnailMaker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,20 +58,27 @@ void renderThumbnail(std::vector<Node*> nodes, int size, ProjectsServices::Thumb
 }
 
 // With MORVANE_PROJECT_STATE_FILE set, every finished save and load appends a line "saved" or
-// "loaded", the scene's project name, its vertex count and the sum of the vertices' distances
-// from their origins (a fingerprint of the shapes; the app tests read it).
+// "loaded", the scene's project name, its vertex count, the sum of the vertices' distances from
+// their origins (a fingerprint of the shapes) and the smallest and largest of those distances
+// (how far a stroke reached); the app tests read it.
 void reportTo(const std::filesystem::path& file, const char* what) {
     std::size_t vertices = 0;
-    double shape = 0.0;
+    double shape = 0.0, nearest = 0.0, farthest = 0.0;
     if (ObjectsManager::dis)
         for (const auto& object : ObjectsManager::dis->objects_list) {
             if (object->deleted || !object->mesh) continue;
-            vertices += object->mesh->vertexCount();
-            for (const Vector3& p : object->mesh->vertices()) shape += p.magnitude();
+            for (const Vector3& p : object->mesh->vertices()) {
+                const double d = p.magnitude();
+                shape += d;
+                nearest = vertices == 0 ? d : std::min(nearest, d);
+                farthest = std::max(farthest, d);
+                ++vertices;
+            }
         }
     const std::string name = SceneInfo::instance ? SceneInfo::instance->project_name : std::string();
     std::ofstream out(file, std::ios::app);
-    out << what << ' ' << name << ' ' << vertices << ' ' << std::fixed << std::setprecision(2) << shape << '\n';
+    out << what << ' ' << name << ' ' << vertices << ' ' << std::fixed << std::setprecision(2) << shape << ' ' << std::setprecision(4)
+        << nearest << ' ' << farthest << '\n';
 }
 
 void reportStates(LoadProject& loader) {

@@ -29,7 +29,7 @@ struct BrushKernel::Copy {
     float a = 0.0f;
     float lenA = 0.0f;  // a as an offset, scaled with the radius
     float lenK = 0.0f;  // K as an offset, scaled with the radius
-    float rho = 1.0f;   // radius / reference radius
+    float rho = 1.0f;   // radius / reference radius, at most 1
     Vector3 planeN;     // rows 5 and 6: the anchor's normal
     Vector3 n;
     Vector3 P;
@@ -303,7 +303,7 @@ void BrushKernel::vertex(const Copy& copy, const FoundVertex& entry, int pass) c
     if (pass == 1) {
         v += (neighbourAverage(i, v) - v) * Mathf::Clamp01(p_.auto_smooth * m);
     } else if (p_.smoothing || t_ == 17) {
-        v += (neighbourAverage(i, v) - v) * std::min(Mathf::Clamp01(L_ * m * (t_ == 17 ? 100.0f : 1.0f)), 0.5f);
+        v += (neighbourAverage(i, v) - v) * std::min(Mathf::Clamp01(L_ * m * (t_ == 17 ? 100.0f : 1.0f)), kMaxSmoothStep);
     } else if (p_.masking) {
         colour.a = Mathf::Clamp01(colour.a + Mathf::Sign(k_) * L_ * f);
     } else {

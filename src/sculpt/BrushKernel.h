@@ -6,11 +6,13 @@
 // smoothing, masking or the kernel of the tool index's row; then the scale is taken off again.
 // Rows without a kernel only scale and unscale.
 //
-// Offsets along the surface are lengths: they are scaled with the brush's world radius, so that
-// a small brush makes a proportionally small change instead of moving vertices many radii (at
-// the reference radius they are the formulas' own). The plane tools keep the plane they find at
-// the stroke's anchor for the whole stroke and leave alone what lies farther than the radius
-// from it, so a stroke over a curved surface makes a flat facet rather than a trench.
+// Offsets are lengths: below the reference radius they shrink with the brush's world radius, so
+// that a small brush makes a proportionally small change instead of moving vertices many radii
+// (at and above it they are the formulas' own). The plane tools keep the plane they find at the
+// stroke's anchor for the whole stroke and leave alone what lies farther than the radius from
+// it, so a stroke over a curved surface makes a flat facet rather than a trench. Smoothing
+// averages every neighbour of a vertex and moves it at most half way per sample: a full jump,
+// repeated by the samples of a stroke, turns the triangles of an uneven mesh over.
 //
 // Per-pass, per-sample and per-copy quantities are computed once; the vertex loop allocates
 // nothing. Lists are processed in parallel on the sculpt arena when the step of every vertex
@@ -59,6 +61,8 @@ public:
     static constexpr float kReferenceRadius = 0.25f;
     /// The planar tool's plane lies at most this fraction of the radius below the anchor plane.
     static constexpr float kMaxPlaneDepth = 0.5f;
+    /// Smoothing moves a vertex at most this share of the way to its neighbours' average.
+    static constexpr float kMaxSmoothStep = 0.5f;
 
 private:
     struct Copy;

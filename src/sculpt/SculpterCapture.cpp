@@ -126,7 +126,9 @@ void Sculpter::capture() {
     const Vector3 dir = Rinv * ray.direction;
     for (Vector3& d : symetryDirs) d = Rinv * d;
     drag_dot = selected(groupe_brush_type, 1) && T->support_drag_dot;
-    drag_scale = selected(groupe_brush_type, 2) && T->support_drag_scale;
+    // The stamp and drag inflate size themselves by the drag from the touch point: a spaced
+    // stroke renews that point with every sample, so it would never grow. They always drag.
+    drag_scale = (selected(groupe_brush_type, 2) || toolIndex() == 20 || toolIndex() == 22) && T->support_drag_scale;
     line_brush = selected(groupe_brush_type, 4) && T->support_line;
     const bool E3 = selected(groupe_brush_type, 3);
 

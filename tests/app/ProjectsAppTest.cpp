@@ -4,13 +4,13 @@
 // reports them through MORVANE_PROJECT_STATE_FILE), seen through the camera it was saved with.
 
 #include "AppSession.h"
+#include "SceneState.h"
 #include "Screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -32,32 +32,6 @@ constexpr int kWheelSteps = 12;
 constexpr int kViewX0 = 440, kViewY0 = 250, kViewX1 = 840, kViewY1 = 550;
 // Inside the save panel, in the middle of the window.
 constexpr int kPanelX0 = 480, kPanelY0 = 220, kPanelX1 = 800, kPanelY1 = 580;
-
-struct SceneState {
-    long vertices = 0;
-    std::string shape;
-};
-
-// The vertex count and shape fingerprint of the first "<what> <name> <count> <shape>" line of the
-// state file, waiting for it.
-std::optional<SceneState> waitForState(const std::filesystem::path& file, const std::string& what,
-                                       const std::string& name, AppSession& app) {
-    const std::regex line(what + " " + name + " ([0-9]+) ([0-9.]+)");
-    for (int i = 0; i < 300 * MORVANE_APP_SLOWDOWN && app.running(); ++i) {
-        std::smatch match;
-        const std::string text = readText(file);
-        if (std::regex_search(text, match, line)) return SceneState{std::stol(match[1]), match[2]};
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
-// Sets an environment entry the app inherits for the test's length.
-struct Environment {
-    Environment(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
-    ~Environment() { ::unsetenv(name_); }
-    const char* name_;
-};
 
 TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
     const TempHome temp;

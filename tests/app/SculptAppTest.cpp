@@ -2,10 +2,12 @@
 // brings the picture back.
 
 #include "AppSession.h"
+#include "SceneState.h"
 #include "Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace morvane {
@@ -18,6 +20,11 @@ using namespace std::chrono_literals;
 constexpr int kCentreX = 640, kCentreY = 400;
 constexpr int kWheelSteps = 12;
 constexpr int kUndoX = 875, kUndoY = 25;
+// The tool strip on the left: Standard and Planar; the brush bar's size slider runs from 0.02 at
+// x 156 to 1 at x 297 (each tool keeps its own size).
+constexpr int kStripX = 30, kStandardY = 130, kPlanarY = 355;
+constexpr int kSizeY = 675;
+constexpr int sizeX(double size) { return int(156 + (size - 0.02) / 0.98 * 141 + 0.5); }
 
 // Share of the pixels around the sphere's middle that differ clearly between two screenshots.
 double sphereChange(const Screenshot& a, const Screenshot& b) {
@@ -55,6 +62,57 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
         return !undone.empty() && sphereChange(start, undone) < 0.002;
     })) << "undo took the stroke away";
 
+    ASSERT_TRUE(app.closeWindow());
+    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+}
+
+// A drag across the sphere's middle with the tool at strip row `y`, its size set to `size`.
+void strokeWith(AppSession& app, int y, double size) {
+    ASSERT_TRUE(app.moveMouse(kStripX, y));
+    ASSERT_TRUE(app.click(1));
+    std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.moveMouse(sizeX(size), kSizeY));
+    ASSERT_TRUE(app.click(1));
+    std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
+    ASSERT_TRUE(app.mouseDown(1));
+    for (int step = 1; step <= 18; ++step) {
+        ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY + (step % 2) * 2));
+        std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
+    }
+    ASSERT_TRUE(app.mouseUp(1));
+    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+}
+
+TEST(SculptApp, SmallStandardAndPlanarStrokesStayNearTheSurface) {
+    // A small brush (size about 0.05) with Standard, then Planar over the same line; the saved scene
+    // reports how far its vertices lie from the sphere's centre. A small brush once carried
+    // vertices far off the unit sphere.
+    const TempHome temp;
+    const std::filesystem::path& home = temp.path();
+    const std::filesystem::path state = home / "state.txt";
+    const Environment report("MORVANE_PROJECT_STATE_FILE", state.string());
+
+    AppSession app({.home = home});
+    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
+    for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
+    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    const Screenshot start = Screenshot::take(app, "sculpt_app_small_start");
+    strokeWith(app, kStandardY, 0.07);
+    strokeWith(app, kPlanarY, 0.07);
+    const Screenshot sculpted = Screenshot::take(app, "sculpt_app_small_strokes");
+    EXPECT_GT(sphereChange(start, sculpted), 0.001) << "the strokes changed the sphere";
+
+    ASSERT_TRUE(app.key("ctrl+s"));
+    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.type("small"));
+    ASSERT_TRUE(app.key("Return"));
+    const auto saved = waitForState(state, "saved", "small", app);
+    ASSERT_TRUE(saved) << app.log();
+    // The unit sphere; the strokes may raise or cut it by about a brush radius (under 0.1 here).
+    EXPECT_GT(saved->nearest, 0.85) << readText(state);
+    EXPECT_LT(saved->farthest, 1.15) << readText(state);
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }

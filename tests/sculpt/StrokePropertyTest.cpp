@@ -272,6 +272,12 @@ protected:
         }
         return band;
     }
+    static std::size_t nearestVertex(const std::vector<Vector3>& v, Vector3 p) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < v.size(); ++i)
+            if ((v[i] - p).sqrMagnitude() < (v[best] - p).sqrMagnitude()) best = i;
+        return best;
+    }
     static float spread(const std::vector<float>& v) {
         return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
     }
@@ -319,6 +325,27 @@ TEST_F(ToolPromises, ClayBuildupRaisesFlatterThanStandard) {
     const float standard = flankShare("standard");
     const float clay = flankShare("clay_buildup");
     EXPECT_GT(clay, standard + 0.05f) << "standard " << standard << ", clay buildup " << clay;
+}
+
+TEST_F(ToolPromises, DragInflateSwellsTheTouchedPlaceAsTheFingerDrags) {
+    // Whatever the brush type, the drag inflate grows from the touch point with the drag.
+    const std::vector<Vector3> start = positions();
+    int index = -1;
+    for (std::size_t t = 0; t < palette->tools.size(); ++t)
+        if (palette->tools[t].id == "drag_inflate") index = int(t);
+    palette->selectTool(index);
+    engine->brushRadius = 0.25f;
+    press(overSphere(0.0f, 0.1f));
+    float lastRaise = 0.0f;
+    for (int i = 1; i <= 4; ++i) {
+        moveTo(overSphere(0.05f * float(i), 0.1f));
+        const float raise = mesh->vertices()[nearestVertex(start, {0.0f, 0.1f, -0.995f})].magnitude() - 1.0f;
+        EXPECT_GT(raise, lastRaise) << "frame " << i;
+        lastRaise = raise;
+    }
+    release();
+    EXPECT_GT(lastRaise, 0.0f);
+    EXPECT_LT(lastRaise, 0.5f);
 }
 
 }  // namespace
