@@ -9,7 +9,7 @@
 #include "core/popMessage.h"
 #include "meshops/MeshJob.h"
 #include "meshops/MeshOpsText.h"
-#include "meshops/OutputBudget.h"
+#include "core/OutputBudget.h"
 #include "core/RaisedFlag.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/gfx/Mesh.h"

@@ -12,7 +12,7 @@
 #include "meshops/ExtrudeJob.h"
 #include "meshops/MeshOpsText.h"
 #include "meshops/MeshWriteBack.h"
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 #include "core/RaisedFlag.h"
 #include "meshops/RemeshJob.h"
 #include "meshops/voxelremesh_job.h"
@@ -46,8 +46,8 @@ void MeshManager::remesh() {
         return;
     }
     const Mesh& mesh = *record->mesh;
-    const double area = OutputBudget::surfaceArea(mesh.vertices(), mesh.indices());
-    whenAllowed(OutputBudget::remeshVertices(area, *length), "@meshops_use_longer_edges",
+    const double area = OutputEstimate::surfaceArea(mesh.vertices(), mesh.indices());
+    whenAllowed(OutputEstimate::remeshVertices(area, *length), "@meshops_use_longer_edges",
                 [this, edge = *length] { startRemesh(edge); });
 }
 
@@ -73,8 +73,8 @@ void MeshManager::voxel_remesh() {
     if (!size) return;
     const Mesh& mesh = *record->mesh;
     const double area =
-        OutputBudget::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
-    whenAllowed(OutputBudget::voxelVertices(area, *size), "@meshops_use_larger_voxels",
+        OutputEstimate::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
+    whenAllowed(OutputEstimate::voxelVertices(area, *size), "@meshops_use_larger_voxels",
                 [this, size = *size] { startVoxelRemesh(size); });
 }
 

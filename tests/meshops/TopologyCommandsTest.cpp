@@ -2,7 +2,7 @@
 #include "MeshOpsFixture.h"
 
 #include "meshops/MeshJob.h"
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 #include "meshops/RemeshJob.h"
 #include "platform/scene/Transform.h"
 
@@ -245,9 +245,9 @@ TEST_F(TopologyCommandsTest, PredictionsOfTheBudgetComeCloseToWhatTheJobsMake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         ObjectsManager::Objects& record = sphere(4);
-        const double area = OutputBudget::surfaceArea(record.mesh->vertices(), record.mesh->indices());
+        const double area = OutputEstimate::surfaceArea(record.mesh->vertices(), record.mesh->indices());
         const double size = std::stod(c.size);
-        const double predicted = c.voxel ? OutputBudget::voxelVertices(area, size) : OutputBudget::remeshVertices(area, size);
+        const double predicted = c.voxel ? OutputEstimate::voxelVertices(area, size) : OutputEstimate::remeshVertices(area, size);
         (c.voxel ? meshes->ue_Edittext_voxel_size : meshes->remeshinput) = c.size;
         if (c.voxel) meshes->voxel_remesh();
         else meshes->remesh();
