@@ -5,7 +5,6 @@
 
 #include "core/Objects.h"
 #include "core/ThreadedJobOwner.h"
-#include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
 #include "meshops/ExtractJob.h"
@@ -140,8 +139,7 @@ Task MeshManager::extractCore(JobTarget target, bool extrude, float thickness) {
     auto runJob = [](MeshJob& job, std::string_view failureText) -> Task {
         Task run = ThreadedJobOwner::run(job, ThreadedJobOwner::Steps());
         co_await std::move(run);
-        if (job.state() == ThreadedJob::State::Done && !job.success)
-            popMessage::show(Translator::getValueIfRefrence(failureText) + ": " + job.failure);
+        if (job.state() == ThreadedJob::State::Done && !job.success) reportRefusal(job, failureText);
     };
     auto succeeded = [](const MeshJob& job) { return job.state() == ThreadedJob::State::Done && job.success; };
 

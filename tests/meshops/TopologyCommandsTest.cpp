@@ -260,6 +260,27 @@ TEST_F(TopologyCommandsTest, ExtractAndExtrudeWithoutThicknessGivesTheOpenPatchA
     }
 }
 
+TEST_F(TopologyCommandsTest, ARefusedRemeshSaysSoAsItIsAndLogsTheReason) {
+    ObjectsManager::Objects& record = sphere(2);
+    std::vector<Vector3> vertices(record.mesh->vertices().begin(), record.mesh->vertices().end());
+    vertices.push_back({std::nanf(""), 0.0f, 0.0f});  // a stray vertex no triangle uses: the kernel refuses it
+    record.mesh->setVertices(vertices);
+    const int stepsBefore = undoSteps();
+    const int redrawsBefore = redraws;
+    test::LogCapture log(LogLevel::Warning);
+    meshes->remeshinput = "0.2";
+    meshes->remesh();
+    ASSERT_TRUE(meshes->busy()) << allToasts();
+    finishJobs();
+    EXPECT_EQ(toasts(), std::vector<std::string>{"remesh failed"}) << allToasts();
+    EXPECT_TRUE(log.contains("remesh failed: ")) << "the reason is kept for the log";
+    EXPECT_FALSE(WaitingScreen::isOn());
+    EXPECT_GT(redraws, redrawsBefore);
+    EXPECT_EQ(record.mesh->vertexCount(), vertices.size());
+    EXPECT_EQ(record.mesh->vertices().front(), vertices.front());
+    EXPECT_EQ(undoSteps(), stepsBefore);
+}
+
 TEST_F(TopologyCommandsTest, PredictionsOfTheBudgetComeCloseToWhatTheJobsMake) {
     struct Case {
         bool voxel;
