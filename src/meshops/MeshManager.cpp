@@ -4,13 +4,14 @@
 #include "core/MeshOpsServices.h"
 #include "core/Objects.h"
 #include "core/ThreadedJobOwner.h"
-#include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
 #include "meshops/MeshJob.h"
 #include "meshops/MeshOpsText.h"
-#include "meshops/OutputBudget.h"
+#include "core/OutputBudget.h"
 #include "core/RaisedFlag.h"
+#include "core/RedrawRequest.h"
+#include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/scene/Handle.h"
@@ -127,6 +128,14 @@ void MeshManager::copyInputs(Objects& record, MeshJob& job, bool withGlossMetal)
                        i < record.metalness.size() ? record.metalness[i] : 0.0f};
 }
 
+void MeshManager::reportRefusal(const MeshJob& job, std::string_view failureText) {
+    // The toast says what failed in the command's own words; the kernel's reason, in its
+    // terms, is for the log.
+    Log::warning(std::string(failureText) + ": " + job.failure);
+    popMessage::show(failureText);
+    RedrawRequest::render();
+}
+
 TaskHandle MeshManager::startMeshJob(JobPtr<MeshJob> job, MeshJobSteps steps) {
     if (busy_) {
         popMessage::show("@meshops_busy", popMessage::type::alert);
@@ -154,7 +163,7 @@ Task MeshManager::meshJobCore(JobPtr<MeshJob> job, JobTarget target, MeshJobStep
     // A job that threw has had its toast from the runner; an aborted one is stale.
     if (!ended) co_return;
     if (!job->success) {
-        popMessage::show(Translator::getValueIfRefrence(steps.failureText) + ": " + job->failure);
+        reportRefusal(*job, steps.failureText);
         co_return;
     }
     Objects* record = resolve(target);

@@ -119,7 +119,7 @@ public:
     struct MeshJobSteps {
         /// Waiting screen text (a text or an "@key").
         std::string waitingText;
-        /// Toast of a run the kernel refused, followed by its reason.
+        /// Toast of a run the kernel refused, shown as it is (the reason goes to the log).
         std::string failureText;
         std::function<void(MeshJob& job, Objects& record)> apply;
     };
@@ -155,6 +155,8 @@ private:
     /// A size field read as a number (`fallback` when it holds none); a value of zero or below,
     /// or not finite, is refused with the `refusal` toast.
     static std::optional<float> positiveSize(const std::string& text, float fallback, std::string_view refusal);
+    /// A run the kernel refused: the command's toast, the reason logged, a redraw requested.
+    static void reportRefusal(const MeshJob& job, std::string_view failureText);
     /// Fills a job's inputs from the record's mesh (normals recomputed first).
     static void copyInputs(Objects& record, MeshJob& job, bool withGlossMetal);
 

@@ -5,14 +5,13 @@
 
 #include "core/Objects.h"
 #include "core/ThreadedJobOwner.h"
-#include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
 #include "meshops/ExtractJob.h"
 #include "meshops/ExtrudeJob.h"
 #include "meshops/MeshOpsText.h"
 #include "meshops/MeshWriteBack.h"
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 #include "core/RaisedFlag.h"
 #include "meshops/RemeshJob.h"
 #include "meshops/voxelremesh_job.h"
@@ -46,8 +45,8 @@ void MeshManager::remesh() {
         return;
     }
     const Mesh& mesh = *record->mesh;
-    const double area = OutputBudget::surfaceArea(mesh.vertices(), mesh.indices());
-    whenAllowed(OutputBudget::remeshVertices(area, *length), "@meshops_use_longer_edges",
+    const double area = OutputEstimate::surfaceArea(mesh.vertices(), mesh.indices());
+    whenAllowed(OutputEstimate::remeshVertices(area, *length), "@meshops_use_longer_edges",
                 [this, edge = *length] { startRemesh(edge); });
 }
 
@@ -73,8 +72,8 @@ void MeshManager::voxel_remesh() {
     if (!size) return;
     const Mesh& mesh = *record->mesh;
     const double area =
-        OutputBudget::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
-    whenAllowed(OutputBudget::voxelVertices(area, *size), "@meshops_use_larger_voxels",
+        OutputEstimate::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
+    whenAllowed(OutputEstimate::voxelVertices(area, *size), "@meshops_use_larger_voxels",
                 [this, size = *size] { startVoxelRemesh(size); });
 }
 
@@ -140,8 +139,7 @@ Task MeshManager::extractCore(JobTarget target, bool extrude, float thickness) {
     auto runJob = [](MeshJob& job, std::string_view failureText) -> Task {
         Task run = ThreadedJobOwner::run(job, ThreadedJobOwner::Steps());
         co_await std::move(run);
-        if (job.state() == ThreadedJob::State::Done && !job.success)
-            popMessage::show(Translator::getValueIfRefrence(failureText) + ": " + job.failure);
+        if (job.state() == ThreadedJob::State::Done && !job.success) reportRefusal(job, failureText);
     };
     auto succeeded = [](const MeshJob& job) { return job.state() == ThreadedJob::State::Done && job.success; };
 

@@ -57,9 +57,6 @@ public:
     struct stroke;
     struct FH;
 
-    /// Mesh size after subdividing (4 x vertices) from which the command asks first.
-    static constexpr std::size_t kSubdivideWarnVertices = 1000000;
-
     static inline Sculpter* dis = nullptr;
 
     Sculpter();
@@ -257,11 +254,10 @@ public:
     // Subdivide (SculpterSubdivide.cpp).
     void Subdevide();
     void SubdevideConfirmed();
-    /// The question's text: `text` (the translated "@subdivision_warn") with the placeholder
-    /// "{count}" replaced by the vertex count after subdividing.
+    /// The question's or the refusal's text: `text` (the translated "@subdivision_warn" or
+    /// "@subdivision_too_large") with the placeholder "{count}" replaced by the vertex count
+    /// after subdividing and "{limit}" by the output budget's limit.
     static std::string subdivisionWarning(std::string text, std::size_t vertexCountAfter);
-    /// Whether subdividing a mesh of `vertexCount` vertices asks first.
-    static bool subdivisionAsks(std::size_t vertexCount);
 
     /// Fills the SculptingServices entries core calls.
     void registerServices();

@@ -1,8 +1,10 @@
 // The subdivide command: every triangle of the current object split into four on a background
-// job, optionally smoothed, recorded as one undo step.
+// job, optionally smoothed, recorded as one undo step. The result (four times the vertices) goes
+// through the output budget first: past it the command is refused, a large one asks.
 
 #include "core/Message.h"
 #include "core/Objects.h"
+#include "core/OutputBudget.h"
 #include "core/RedrawRequest.h"
 #include "core/SceneInfo.h"
 #include "core/ThreadedJobOwner.h"
@@ -60,28 +62,33 @@ std::vector<Vector3> smoothed(std::span<const Vector3> v, std::span<const std::u
 
 }  // namespace
 
-bool Sculpter::subdivisionAsks(std::size_t vertexCount) { return 4 * vertexCount >= kSubdivideWarnVertices; }
-
 std::string Sculpter::subdivisionWarning(std::string text, std::size_t vertexCountAfter) {
-    static constexpr std::string_view placeholder = "{count}";
-    const std::string count = SceneInfo::FormatNumber(std::int64_t(vertexCountAfter));
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + count.size()))
-        text.replace(at, placeholder.size(), count);
+    auto fill = [&text](std::string_view placeholder, const std::string& value) {
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + value.size()))
+            text.replace(at, placeholder.size(), value);
+    };
+    fill("{count}", SceneInfo::FormatNumber(std::int64_t(vertexCountAfter)));
+    fill("{limit}", SceneInfo::FormatNumber(std::int64_t(OutputBudget::kMaxVertices)));
     return text;
 }
 
 void Sculpter::Subdevide() {
     if (!mesh) return;
-    const std::size_t n = mesh->vertexCount();
-    if (!subdivisionAsks(n)) {
-        SubdevideConfirmed();
-        return;
+    const std::size_t after = 4 * mesh->vertexCount();
+    switch (OutputBudget::judge(double(after))) {
+        case OutputBudget::Verdict::refuse:
+            popMessage::show(subdivisionWarning(Translator::getValueIfRefrence("@subdivision_too_large"), after),
+                             popMessage::type::alert);
+            return;
+        case OutputBudget::Verdict::warn:
+            Message(
+                "@subdivide", subdivisionWarning(Translator::getValueIfRefrence("@subdivision_warn"), after),
+                Message::type::yes_no, "@yes", "@no", Message::icon::warning, [this] { SubdevideConfirmed(); },
+                nullptr, "@cancel", nullptr, false);
+            return;
+        case OutputBudget::Verdict::fine: SubdevideConfirmed(); return;
     }
-    Message(
-        "@subdivide", subdivisionWarning(Translator::getValueIfRefrence("@subdivision_warn"), 4 * n),
-        Message::type::yes_no, "@yes", "@no", Message::icon::warning, [this] { SubdevideConfirmed(); }, nullptr,
-        "@cancel", nullptr, false);
 }
 
 void Sculpter::SubdevideConfirmed() {

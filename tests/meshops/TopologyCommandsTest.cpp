@@ -2,7 +2,7 @@
 #include "MeshOpsFixture.h"
 
 #include "meshops/MeshJob.h"
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 #include "meshops/RemeshJob.h"
 #include "platform/scene/Transform.h"
 
@@ -211,12 +211,14 @@ TEST_F(TopologyCommandsTest, ExtractWithNothingFullyMaskedMakesNothing) {
     EXPECT_TRUE(toasted("fully masked")) << allToasts();
 }
 
-TEST_F(TopologyCommandsTest, ExtrudeOffsetsByTheThicknessAndRefusesNone) {
+TEST_F(TopologyCommandsTest, ExtrudeOffsetsByTheThicknessUpToTheNormalsLengthAndRefusesNone) {
     struct Case {
         const char* thickness;
         float top;  // highest y after the command; 0: refused
     };
-    const Case cases[] = {{"0.3", 0.3f}, {"5", 5.0f}, {"0", 0.0f}, {"-1", 0.0f}, {"x", 0.0f}};
+    // The plane's normals are unit long: a thicker extrusion stops at 1. No thickness, a negative
+    // one and a text that is no number (read as 0) are refused.
+    const Case cases[] = {{"0.3", 0.3f}, {"1", 1.0f}, {"5", 1.0f}, {"0", 0.0f}, {"-0.3", 0.0f}, {"-1", 0.0f}, {"x", 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thickness);
         ObjectsManager::Objects& record = plane(6);
@@ -231,9 +233,52 @@ TEST_F(TopologyCommandsTest, ExtrudeOffsetsByTheThicknessAndRefusesNone) {
             EXPECT_TRUE(closed(arrays(*record.mesh)));
             EXPECT_GT(volume(arrays(*record.mesh)), 0.0);
         } else {
+            EXPECT_EQ(record.mesh->vertexCount(), 36u);
             EXPECT_TRUE(toasted("thickness must be above 0")) << allToasts();
         }
     }
+}
+
+TEST_F(TopologyCommandsTest, ExtractAndExtrudeWithoutThicknessGivesTheOpenPatchAtTheSourcesPlace) {
+    for (const char* thickness : {"0", "-1", "x"}) {
+        SCOPED_TRACE(thickness);
+        ObjectsManager::Objects& source = plane(6);
+        source.node->transform().setLocalPosition({1.0f, 2.0f, 3.0f});
+        std::vector<Color> mask = colors();
+        for (Color& c : mask) c = {0.2f, 0.4f, 0.6f, 0.0f};
+        setColors(mask);
+        meshes->edittext_thickness = thickness;
+        meshes->extract_and_extrude();
+        finishJobs();
+        ObjectsManager::Objects& patch = current();
+        ASSERT_NE(&patch, &source) << allToasts();
+        EXPECT_EQ(patch.name(), "Extracted");
+        EXPECT_EQ(patch.node->transform().position(), Vector3(1.0f, 2.0f, 3.0f));
+        EXPECT_EQ(patch.mesh->vertexCount(), 36u);
+        EXPECT_FALSE(closed(arrays(*patch.mesh)));
+        EXPECT_EQ(patch.mesh->colors().front(), Color(0.2f, 0.4f, 0.6f, 1.0f));
+    }
+}
+
+TEST_F(TopologyCommandsTest, ARefusedRemeshSaysSoAsItIsAndLogsTheReason) {
+    ObjectsManager::Objects& record = sphere(2);
+    std::vector<Vector3> vertices(record.mesh->vertices().begin(), record.mesh->vertices().end());
+    vertices.push_back({std::nanf(""), 0.0f, 0.0f});  // a stray vertex no triangle uses: the kernel refuses it
+    record.mesh->setVertices(vertices);
+    const int stepsBefore = undoSteps();
+    const int redrawsBefore = redraws;
+    test::LogCapture log(LogLevel::Warning);
+    meshes->remeshinput = "0.2";
+    meshes->remesh();
+    ASSERT_TRUE(meshes->busy()) << allToasts();
+    finishJobs();
+    EXPECT_EQ(toasts(), std::vector<std::string>{"remesh failed"}) << allToasts();
+    EXPECT_TRUE(log.contains("remesh failed: ")) << "the reason is kept for the log";
+    EXPECT_FALSE(WaitingScreen::isOn());
+    EXPECT_GT(redraws, redrawsBefore);
+    EXPECT_EQ(record.mesh->vertexCount(), vertices.size());
+    EXPECT_EQ(record.mesh->vertices().front(), vertices.front());
+    EXPECT_EQ(undoSteps(), stepsBefore);
 }
 
 TEST_F(TopologyCommandsTest, PredictionsOfTheBudgetComeCloseToWhatTheJobsMake) {
@@ -245,9 +290,9 @@ TEST_F(TopologyCommandsTest, PredictionsOfTheBudgetComeCloseToWhatTheJobsMake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         ObjectsManager::Objects& record = sphere(4);
-        const double area = OutputBudget::surfaceArea(record.mesh->vertices(), record.mesh->indices());
+        const double area = OutputEstimate::surfaceArea(record.mesh->vertices(), record.mesh->indices());
         const double size = std::stod(c.size);
-        const double predicted = c.voxel ? OutputBudget::voxelVertices(area, size) : OutputBudget::remeshVertices(area, size);
+        const double predicted = c.voxel ? OutputEstimate::voxelVertices(area, size) : OutputEstimate::remeshVertices(area, size);
         (c.voxel ? meshes->ue_Edittext_voxel_size : meshes->remeshinput) = c.size;
         if (c.voxel) meshes->voxel_remesh();
         else meshes->remesh();

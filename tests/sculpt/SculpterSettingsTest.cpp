@@ -63,17 +63,11 @@ TEST_F(SculpterSettings, QuickSmoothTogglesBackToTheLastTool) {
     EXPECT_EQ(palette->selectedToolIndex, 2);
 }
 
-TEST(SculpterSubdivideQuestion, AsksFromAMillionVerticesAfterSubdividing) {
-    EXPECT_FALSE(Sculpter::subdivisionAsks(0));
-    EXPECT_FALSE(Sculpter::subdivisionAsks(249999));
-    EXPECT_TRUE(Sculpter::subdivisionAsks(250000));
-    EXPECT_TRUE(Sculpter::subdivisionAsks(4000000));
-}
-
 TEST(SculpterSubdivideQuestion, CountGoesIntoItsPlaceholderOnly) {
     EXPECT_EQ(Sculpter::subdivisionWarning("{count} vertices, 10 000 at most; {count}", 1000000),
               "1M vertices, 10 000 at most; 1M");
     EXPECT_EQ(Sculpter::subdivisionWarning("no count here: 0", 1000000), "no count here: 0");
+    EXPECT_EQ(Sculpter::subdivisionWarning("{count} of {limit}", 41943048), "41.9M of 8M");
 }
 
 }  // namespace

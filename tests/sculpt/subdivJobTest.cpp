@@ -1,7 +1,14 @@
+#include "SculpterFixture.h"
+
+#include "../core/FeedbackTestSupport.h"
+
+#include "core/OutputBudget.h"
 #include "sculpt/subdivJob.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace morvane {
@@ -86,7 +93,7 @@ TEST(subdivJob, ArraysThatDoNotFitFailWithTheReasonAndProduceNothing) {
     };
     for (const Case& c : cases) {
         subdivJob job;
-    oneTriangle(job);
+        oneTriangle(job);
         c.spoil(job);
         run(job);
         EXPECT_EQ(job.state(), ThreadedJob::State::Failed) << c.what;
@@ -97,3 +104,96 @@ TEST(subdivJob, ArraysThatDoNotFitFailWithTheReasonAndProduceNothing) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane::sculpt_test {
+namespace {
+
+// The subdivide command as the menus run it, on the brush engine's current object, with toasts,
+// the dialog and the English texts.
+class SubdivideCommand : public SculpterFixture {
+protected:
+    void SetUp() override {
+        SculpterFixture::SetUp();
+        gridVertices_ = positions();
+        gridTriangles_ = copyOf(mesh->indices());
+        Node& canvas = Node::create("Canvas");
+        canvas.setTag("Canvas");
+        canvas.addComponent<RectTransform>();
+        canvas.addComponent<Canvas>().fitToScreen();
+        Translator::storedLanguage = nullptr;
+        Node::create("translator").addComponent<Translator>(
+            Translator::readLanguageFiles(MORVANE_SOURCE_DIR "/assets/lang"));
+        test::toastHolder(canvas);
+        Message::setTemplate(test::dialogTemplate());
+    }
+    void TearDown() override {
+        WaitingScreen::hide();
+        Message::close();
+        Message::setTemplate(FeedbackTemplate());
+        popMessage::unregister();
+        SculpterFixture::TearDown();
+    }
+
+    /// The grid object with unused vertices added at the origin up to `count`, its record in step.
+    void growTo(std::size_t count) {
+        std::vector<Vector3> v = gridVertices_;
+        v.resize(count, Vector3::zero);
+        mesh->clear();
+        mesh->setVertices(v);
+        mesh->setTriangles(gridTriangles_);
+        mesh->recalculateNormals();
+        mesh->setColors(std::vector<Color>(count, Color::white));
+        object->reset_gloss_metal();
+        ASSERT_TRUE(object->update_vertices_neighbors());
+        engine->setCurrentObject();
+    }
+
+    std::vector<Vector3> gridVertices_;
+    std::vector<std::uint32_t> gridTriangles_;
+};
+
+TEST_F(SubdivideCommand, ResultsPastTheOutputBudgetAreRefusedAndLargeOnesAsk) {
+    enum class Outcome { runs, asks, refused };
+    struct Case {
+        std::size_t vertices;
+        Outcome outcome;
+        const char* text;  // part of the question or the refusal
+    };
+    const Case cases[] = {
+        {249'999, Outcome::runs, ""},
+        {250'000, Outcome::asks, "will have 1M vertices"},
+        {2'000'000, Outcome::asks, "will have 8M vertices"},
+        {2'000'001, Outcome::refused, "more than the limit of 8M"},
+        {2'621'442, Outcome::refused, "would have 10.4M vertices"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vertices);
+        growTo(c.vertices);
+        const std::size_t triangles = mesh->indices().size();
+        const std::size_t steps = undoSteps();
+        const std::size_t toastsBefore = test::openToastTexts().size();
+        engine->Subdevide();
+        const bool asked = Message::instance() != nullptr;
+        EXPECT_EQ(asked, c.outcome == Outcome::asks);
+        if (asked) {
+            EXPECT_NE(Message::instance()->getComponent<MessageView>()->message->text().find(c.text), std::string::npos);
+            Message::close();
+        }
+        const std::vector<std::string> toasts = test::openToastTexts();
+        ASSERT_EQ(toasts.size(), toastsBefore + (c.outcome == Outcome::refused ? 1 : 0));
+        if (c.outcome == Outcome::refused) {
+            EXPECT_NE(toasts.back().find(c.text), std::string::npos) << toasts.back();
+        }
+        EXPECT_EQ(WaitingScreen::isOn(), c.outcome == Outcome::runs);
+        for (int i = 0; i < 5000 && WaitingScreen::isOn(); ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool ran = c.outcome == Outcome::runs;
+        EXPECT_EQ(mesh->indices().size(), ran ? 4 * triangles : triangles);
+        EXPECT_EQ(undoSteps(), steps + (ran ? 1 : 0));
+    }
+}
+
+}  // namespace
+}  // namespace morvane::sculpt_test

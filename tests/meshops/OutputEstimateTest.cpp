@@ -1,6 +1,6 @@
 #include "meshops/ExtractJob.h"
 #include "meshops/MeshOpsText.h"
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 
 #include <gtest/gtest.h>
 
@@ -10,27 +10,14 @@
 namespace morvane {
 namespace {
 
-TEST(OutputBudgetTest, VerdictsByPredictedVertices) {
-    struct Case {
-        double vertices;
-        OutputBudget::Verdict verdict;
-    };
-    using V = OutputBudget::Verdict;
-    const Case cases[] = {{0, V::fine},         {999'999, V::fine},
-                          {1'000'000, V::warn}, {8'000'000, V::warn},
-                          {8'000'001, V::refuse}, {std::numeric_limits<double>::infinity(), V::refuse},
-                          {std::nan(""), V::refuse}};
-    for (const Case& c : cases) EXPECT_EQ(OutputBudget::judge(c.vertices), c.verdict) << c.vertices;
-}
-
-TEST(OutputBudgetTest, AreaFollowsTheScaleAndSkipsBadTriangles) {
+TEST(OutputEstimateTest, AreaFollowsTheScaleAndSkipsBadTriangles) {
     const std::vector<Vector3> quad{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 0, 1, 9};
-    EXPECT_DOUBLE_EQ(OutputBudget::surfaceArea(quad, triangles), 1.0);
-    EXPECT_DOUBLE_EQ(OutputBudget::surfaceArea(quad, triangles, {2.0f, 3.0f, 1.0f}), 6.0);
+    EXPECT_DOUBLE_EQ(OutputEstimate::surfaceArea(quad, triangles), 1.0);
+    EXPECT_DOUBLE_EQ(OutputEstimate::surfaceArea(quad, triangles, {2.0f, 3.0f, 1.0f}), 6.0);
     // A unit square of edge-0.1 triangles: about 115 vertices; of 0.01-voxels about 10,000.
-    EXPECT_NEAR(OutputBudget::remeshVertices(1.0, 0.1), 115.5, 0.1);
-    EXPECT_DOUBLE_EQ(OutputBudget::voxelVertices(1.0, 0.01), 10'000.0);
+    EXPECT_NEAR(OutputEstimate::remeshVertices(1.0, 0.1), 115.5, 0.1);
+    EXPECT_DOUBLE_EQ(OutputEstimate::voxelVertices(1.0, 0.01), 10'000.0);
 }
 
 TEST(MeshOpsTextTest, CountsInShortForm) {

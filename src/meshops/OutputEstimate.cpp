@@ -1,4 +1,4 @@
-#include "meshops/OutputBudget.h"
+#include "meshops/OutputEstimate.h"
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_reduce.h>
@@ -8,13 +8,8 @@
 
 namespace morvane {
 
-OutputBudget::Verdict OutputBudget::judge(double predictedVertices) {
-    if (!std::isfinite(predictedVertices) || predictedVertices > kMaxVertices) return Verdict::refuse;
-    return predictedVertices >= kWarnVertices ? Verdict::warn : Verdict::fine;
-}
-
-double OutputBudget::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
-                                 Vector3 scale) {
+double OutputEstimate::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                                   Vector3 scale) {
     const std::size_t count = triangles.size() / 3;
     return tbb::parallel_reduce(
         tbb::blocked_range<std::size_t>(0, count, 4096), 0.0,
@@ -32,13 +27,13 @@ double OutputBudget::surfaceArea(std::span<const Vector3> vertices, std::span<co
         std::plus<double>());
 }
 
-double OutputBudget::remeshVertices(double area, double edgeLength) {
+double OutputEstimate::remeshVertices(double area, double edgeLength) {
     // Equilateral triangles of side L cover sqrt(3)/4 L^2 each; a closed mesh has half as many
     // vertices as triangles.
     const double triangles = area / (std::sqrt(3.0) / 4.0 * edgeLength * edgeLength);
     return triangles / 2.0;
 }
 
-double OutputBudget::voxelVertices(double area, double voxelSize) { return area / (voxelSize * voxelSize); }
+double OutputEstimate::voxelVertices(double area, double voxelSize) { return area / (voxelSize * voxelSize); }
 
 }  // namespace morvane
