@@ -1,5 +1,5 @@
 // Every sculpting tool of the strip, stroked through the real capture and brush pass across the
-// default sphere (and a decimated one) at a working distance, over a table of sizes and
+// default sphere (and a decimated and a remeshed one) at a working distance, over a table of sizes and
 // strengths: no value that is not a number, no vertex carried more than a few brush radii by
 // one stroke, no triangle folded over (except where a tool is meant to fold), and nothing
 // changed outside the brush's reach.
@@ -8,6 +8,7 @@
 
 #include "generators/PrimsIcoSphere.h"
 #include "kernel/DMesh3.h"
+#include "kernel/IsotropicRemesh.h"
 #include "kernel/MeshReduce.h"
 #include "platform/base/Mathf.h"
 
@@ -30,33 +31,48 @@ std::shared_ptr<Mesh> defaultSphere() {
     return mesh;
 }
 
-// The same sphere reduced to half its vertices, as the decimate command leaves it.
-std::shared_ptr<Mesh> decimatedSphere() {
-    const std::shared_ptr<Mesh> sphere = defaultSphere();
+DMesh3 kernelMesh(const Mesh& mesh) {
     std::vector<Vector3d> positions;
-    for (const Vector3& v : sphere->vertices()) positions.push_back({v.x, v.y, v.z});
-    std::vector<std::int32_t> triangles(sphere->indices().begin(), sphere->indices().end());
-    auto input = DMesh3::fromArrays(positions, triangles);
-    EXPECT_TRUE(input.ok());
-    auto reduced = reduceToVertexCount(*input, {.targetVertexCount = int(positions.size() / 2)});
-    EXPECT_TRUE(reduced.ok());
+    for (const Vector3& v : mesh.vertices()) positions.push_back({v.x, v.y, v.z});
+    std::vector<std::int32_t> triangles(mesh.indices().begin(), mesh.indices().end());
+    auto made = DMesh3::fromArrays(positions, triangles);
+    EXPECT_TRUE(made.ok());
+    return std::move(*made);
+}
+
+std::shared_ptr<Mesh> sceneMesh(const DMesh3& m, const char* name) {
     std::vector<Vector3> v;
-    for (int i = 0; i < reduced->maxVertexId(); ++i) {
-        const Vector3d p = reduced->vertex(i);
+    for (int i = 0; i < m.maxVertexId(); ++i) {
+        const Vector3d p = m.vertex(i);
         v.emplace_back(float(p.x), float(p.y), float(p.z));
     }
     std::vector<std::uint32_t> t;
-    for (int i = 0; i < reduced->maxTriangleId(); ++i) {
-        const Index3i tri = reduced->triangle(i);
+    for (int i = 0; i < m.maxTriangleId(); ++i) {
+        const Index3i tri = m.triangle(i);
         t.insert(t.end(), {std::uint32_t(tri[0]), std::uint32_t(tri[1]), std::uint32_t(tri[2])});
     }
-    auto mesh = std::make_shared<Mesh>("decimated");
+    auto mesh = std::make_shared<Mesh>(name);
     mesh->setVertices(v);
     mesh->setTriangles(t);
     mesh->recalculateNormals();
     std::vector<Color> white(v.size(), Color::white);
     mesh->setColors(white);
     return mesh;
+}
+
+// The same sphere reduced to half its vertices, as the decimate command leaves it.
+std::shared_ptr<Mesh> decimatedSphere() {
+    const DMesh3 input = kernelMesh(*defaultSphere());
+    auto reduced = reduceToVertexCount(input, {.targetVertexCount = input.vertexCount() / 2});
+    EXPECT_TRUE(reduced.ok());
+    return sceneMesh(*reduced, "decimated");
+}
+
+// The same sphere remeshed to an even edge length, as the remesh command leaves it.
+std::shared_ptr<Mesh> remeshedSphere() {
+    auto remeshed = isotropicRemesh(kernelMesh(*defaultSphere()), {.targetEdgeLength = 0.03, .maxPasses = 3});
+    EXPECT_TRUE(remeshed.ok());
+    return sceneMesh(remeshed->mesh, "remeshed");
 }
 
 std::vector<Vector3> faceNormals(std::span<const Vector3> v, std::span<const std::uint32_t> t) {
@@ -187,7 +203,8 @@ Measure measure(std::span<const Vector3> before, std::span<const Vector3> after,
 
 }  // namespace
 
-const Surface kSurfaces[] = {{"default_sphere", defaultSphere}, {"decimated_sphere", decimatedSphere}};
+const Surface kSurfaces[] = {
+    {"default_sphere", defaultSphere}, {"decimated_sphere", decimatedSphere}, {"remeshed_sphere", remeshedSphere}};
 
 class StrokeProperties : public SphereStroke, public testing::WithParamInterface<int> {
 protected:
@@ -232,7 +249,7 @@ TEST_P(StrokeProperties, EveryToolStaysWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, StrokeProperties, testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(Surfaces, StrokeProperties, testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(kSurfaces[info.param].name); });
 
 }  // namespace morvane::sculpt_test
