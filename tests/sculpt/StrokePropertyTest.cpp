@@ -1,8 +1,8 @@
 // Every sculpting tool of the strip, stroked through the real capture and brush pass across the
-// default sphere (and a decimated and a remeshed one) at a working distance, over a table of sizes and
-// strengths: no value that is not a number, no vertex carried more than a few brush radii by
-// one stroke, no triangle folded over (except where a tool is meant to fold), and nothing
-// changed outside the brush's reach.
+// default sphere (and a decimated and a remeshed one) at a working distance, over a table of
+// sizes and strengths: no value that is not a number, no vertex carried more than a few brush
+// radii by one stroke, no triangle folded over (except where a tool is meant to fold), and
+// nothing changed outside the brush's reach.
 
 #include "SculpterFixture.h"
 
