@@ -47,7 +47,8 @@ public:
     static inline bool isSaving = false;
     /// The save being prepared or written is an autosave.
     static inline bool auto_saving = false;
-    /// Frames the task waits for a thumbnail before it saves without one.
+    /// Frames the task waits for a thumbnail before it saves without one (keeping the old
+    /// one): a thumbnail that never comes must not hold the save forever.
     static constexpr int kThumbnailFrames = 300;
     /// An autosave indicator stays up at least this long, so that it does not flicker.
     static constexpr double kIndicatorSeconds = 0.5;

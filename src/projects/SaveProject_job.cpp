@@ -57,8 +57,7 @@ void SaveProject_job::ThreadFunction(std::stop_token stop) {
     savedPath = projects / fileName;
     if (!Files::move(temp / fileName, savedPath, &error)) fail(error);
     // The project is saved; a thumbnail that does not follow only costs its picture.
-    if (!thumbnail ? !Files::remove(projects / thumbName, &error) : !Files::move(temp / thumbName, projects / thumbName, &error))
-        Log::warning("project thumbnail: " + error);
+    if (thumbnail && !Files::move(temp / thumbName, projects / thumbName, &error)) Log::warning("project thumbnail: " + error);
 
     Log::info("path " + savedPath.string());
     Project.objects = {};

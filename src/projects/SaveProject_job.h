@@ -24,8 +24,8 @@ public:
     /// The entries' mesh arrays as the main thread took them (ProjectSnapshot); they become
     /// the entries' arrays on the job's thread. Empty when the record holds its arrays.
     std::vector<ProjectSnapshot::MeshPages> meshes;
-    /// The thumbnail, encoded as PNG on the job's thread; none writes no thumbnail (and
-    /// removes a stale one).
+    /// The thumbnail, encoded as PNG on the job's thread; none writes no thumbnail and keeps
+    /// the one the project had, an older picture being better than none.
     std::optional<Image> thumbnail;
     bool compress = false;
     /// File name without extension.
