@@ -6,6 +6,7 @@
 
 #include "platform/store/Base64.h"
 #include "platform/store/Files.h"
+#include "platform/store/PrefStore.h"
 #include "projects/ProjectObjectBuilder.h"
 #include "projects/ProjectWriter.h"
 #include "ui/myToggle.h"
@@ -251,6 +252,39 @@ TEST_F(StartUpReopenTest, ReopensTheLastProject) {
     ASSERT_TRUE(frameUntil([] { return !LoadProject::isLoading; }));
     EXPECT_EQ(manager->objects_list.size(), 2u);
     EXPECT_EQ(projectName, "golden");
+    EXPECT_EQ(newScenes, 0);
+}
+
+// The storage folder's name holds a Latin-1 byte: the path of the last project must come back
+// from the preferences file byte for byte, or the next start opens an empty scene.
+TEST_F(StartUpReopenTest, ALastProjectUnderAFolderNameThatIsNotUtf8IsReopened) {
+    const fs::path folder = storage / "Caf\xE9 \xFF" / "Morvane";
+    ProjectsServices& services = ProjectsServices::instance();
+    services.storageFolder = [folder] { return folder.string() + "/"; };
+    const fs::path prefsFile = storage / "prefs.json";
+    {
+        PrefStore prefs(prefsFile);
+        services.setLatestProject = [&prefs](const std::string& path) {
+            prefs.setString("last_project", path);
+            ASSERT_TRUE(prefs.save());
+        };
+        addMesh("Kept");
+        SaveProject& saver = Node::create("SaveProject").addComponent<SaveProject>();
+        saver.save_project("sculpt", false);
+        ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
+        ASSERT_EQ(saver.lastOutcome, SaveProject::Outcome::Saved) << saver.lastError;
+    }
+    PrefStore next(prefsFile);
+    ASSERT_TRUE(next.load());
+    const std::string last = next.getString("last_project");
+    EXPECT_EQ(last, (folder / "Projects" / "sculpt.morvane_pro").string());
+    ASSERT_TRUE(Files::isFile(last));
+
+    manager->clearALl(false);
+    services.getLastProject = [last] { return last; };
+    startLoader();
+    ASSERT_TRUE(frameUntil([] { return !LoadProject::isLoading; }));
+    EXPECT_EQ(objectNames(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(newScenes, 0);
 }
 
