@@ -30,6 +30,18 @@ bool isLegacy(std::string_view path) { return path.ends_with(ProjectFormat::lega
 
 }  // namespace
 
+std::string LoadProject::failureMessage(const std::filesystem::path& path, std::string_view reason) {
+    // The toast's time grows with its words, so naming the file and the reason keeps it up
+    // long enough to read them.
+    std::string message = "failed to load project. \"" + path.filename().string() + "\"";
+    if (!reason.empty()) message += ": " + std::string(reason);
+    return message;
+}
+
+namespace {
+
+}  // namespace
+
 LoadProject::LoadProject() { instance = this; }
 
 LoadProject::~LoadProject() {
@@ -106,7 +118,8 @@ Task LoadProject::loadCore(std::string path, bool import) {
     if (job->state() != ThreadedJob::State::Done || job->failed) {
         lastOutcome = Outcome::Failed;
         busy.reset();
-        popMessage::show("failed to load project.", popMessage::type::normal);
+        const std::string& reason = job->failed ? job->error : job->ThreadedJob::error();
+        popMessage::show(failureMessage(path, reason), popMessage::type::normal);
         // A start that cannot reopen its last project begins a new one.
         if (reopening) callHook(services.newScene);
         OnLoadEnd.invoke(false);

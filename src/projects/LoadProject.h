@@ -2,7 +2,8 @@
 // The project loader: opens a project file in place of the scene, or imports its objects into
 // the scene as one undo step, and reopens the last project at start. The file is read and
 // checked by LoadProject_job before the scene is touched, so a file that cannot be read leaves
-// the scene exactly as it was, with the toast "failed to load project.". Opening restores the
+// the scene exactly as it was, with the toast "failed to load project." naming the file and
+// the reason. Opening restores the
 // project name, the selection and (with the camera switch on) the camera, and starts a fresh
 // undo history; importing keeps everything else and gives every object whose id is taken a
 // fresh one. Main thread only.
@@ -12,8 +13,10 @@
 #include "platform/scene/Handle.h"
 #include "projects/ProjectRecord.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -53,6 +56,10 @@ public:
     void reopenLastProject(const std::string& path);
     ListenerId addLoadStartListner(EventLoad::Listener action);
     ListenerId addLoadEndListner(EventLoad::Listener action);
+
+    /// The toast of a file that cannot be read: "failed to load project." with the file's name
+    /// and the reason.
+    static std::string failureMessage(const std::filesystem::path& path, std::string_view reason);
 
     /// How the last load ended, for its callers and tests.
     enum class Outcome { None, Loaded, Failed };

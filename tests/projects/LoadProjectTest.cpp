@@ -8,6 +8,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/PrefStore.h"
 #include "projects/ProjectObjectBuilder.h"
+#include "projects/ProjectReader.h"
 #include "projects/ProjectWriter.h"
 #include "ui/myToggle.h"
 #include "viewport/Cam.h"
@@ -205,7 +206,13 @@ TEST_F(LoadProjectTest, DamagedFilesLeaveTheSceneAsItWas) {
             ASSERT_TRUE(Files::writeText(path, text));
             loadAndWait(path.string(), import);
             EXPECT_EQ(loader->lastOutcome, LoadProject::Outcome::Failed);
-            EXPECT_TRUE(toasted("failed to load project."));
+            // The toast names the file and the reason the log has, and stays long enough to read.
+            const std::string reason = ProjectReader::readFile(path).error;
+            ASSERT_FALSE(reason.empty());
+            const std::vector<std::string> shown = toasts();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), "failed to load project. \"bad.morvane_pro\": " + reason);
+            EXPECT_GE(popMessageInstance::waitFor(shown.back(), 0.0f), 3.5f) << shown.back();
             EXPECT_EQ(objectNames(), std::vector<std::string>{"Mine"});
             EXPECT_EQ(manager->currentObject, &mine);
             EXPECT_EQ(manager->globalMeshData.size(), steps);
