@@ -6,11 +6,13 @@
 // the reason. Opening restores the
 // project name, the selection and (with the camera switch on) the camera, and starts a fresh
 // undo history; importing keeps everything else and gives every object whose id is taken a
-// fresh one. Main thread only.
+// fresh one. Objects of kinds that are not rebuilt are kept as they were read (KeptObjects),
+// with a log line each and a toast, and saved again with the scene. Main thread only.
 
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "projects/KeptObjects.h"
 #include "projects/ProjectRecord.h"
 
 #include <filesystem>
@@ -22,6 +24,7 @@ namespace morvane {
 
 class LoadProject_job;
 class Material;
+class ObjectsManager;
 class myToggle;
 
 class LoadProject : public Component {
@@ -61,6 +64,9 @@ public:
     /// and the reason.
     static std::string failureMessage(const std::filesystem::path& path, std::string_view reason);
 
+    /// The open scene's objects of kinds that are not rebuilt; saves write them back.
+    KeptObjects kept;
+
     /// How the last load ended, for its callers and tests.
     enum class Outcome { None, Loaded, Failed };
     Outcome lastOutcome = Outcome::None;
@@ -74,6 +80,10 @@ private:
     /// Creates the file's objects; the first one created opens the undo step the rest join.
     void rebuild(LoadProject_job& job, bool import);
     void restoreCamera(const ProjectInfo& info);
+    /// Drops `kept` whenever the scene is cleared.
+    void followScene(ObjectsManager& manager);
+    Handle<ObjectsManager> followed_;
+    ListenerId sceneCleared_ = 0;
     /// The load running reopens the last project at start.
     bool reopening_ = false;
     /// The start's reopen has been asked for.

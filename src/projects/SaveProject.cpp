@@ -243,6 +243,8 @@ Task SaveProject::saveCore(std::string project_name, bool autoSaving) {
         job->Project = std::move(taken.record);
         job->meshes = std::move(taken.meshes);
     }
+    // What the scene holds of kinds that are not shown is part of the whole scene only.
+    if (wholeScene && LoadProject::instance) job->kept = LoadProject::instance->kept.entries();
     job->thumbnail = thumbnailPixels;
     job->compress = toggle_compress_project && toggle_compress_project->isOn;
     job->name = fileName;

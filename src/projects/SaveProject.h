@@ -7,6 +7,8 @@
 // written the file and it covered the whole scene (anything but a Save As limited to the
 // selected objects). A failed save shows why, keeps the panel open and changes nothing else:
 // the previous project file stays as it was. Names that are no safe file name are refused.
+// Objects the loader kept without rebuilding them (KeptObjects) go into every save of the
+// whole scene.
 // One save at a time: the busy flags are tested, never queued. Main thread only.
 
 #include "core/ThreadedJob.h"

@@ -8,6 +8,7 @@
 #include "projects/ProjectWriter.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -42,6 +43,7 @@ void SaveProject_job::ThreadFunction(std::stop_token stop) {
     TempFiles pending{{temp / fileName, temp / thumbName}};
 
     ProjectSnapshot::fill(Project, meshes);
+    for (const KeptObjects::Entry& entry : std::exchange(kept, {})) Project.objects.push_back(*entry);
     std::string error;
     {
         auto out = ProjectFileOutput::create(temp / fileName, &error);
