@@ -16,13 +16,16 @@
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/StorageAccessPlugin.h"
 #include "platform/gfx/Image.h"
+#include "platform/gfx/Texture.h"
 #include "platform/store/Files.h"
 #include "platform/store/ImageCodec.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/UserImage.h"
 #include "platform/scene/Scene.h"
 
 #include "NativeTestSupport.h"
 #include "../platform/gfx/GlTest.h"
+#include "../platform/store/PngHeader.h"
 #include "../platform/store/TempFolder.h"
 
 #include <cmath>
@@ -363,6 +366,24 @@ TEST_F(AssetsLoaderTest, ImagesLoadOldestFirstOnePerFrameAndBrokenOrOtherFilesAr
         << "the broken file's number is skipped";
     EXPECT_TRUE(barSeen);
     EXPECT_FALSE(bar->activeSelf()) << "hidden again at the end";
+}
+
+TEST_F(AssetsLoaderTest, HugeImagesAreRefusedAndLargeOnesScaledDown) {
+    Files::createFolder(storageFolder() / "Alphas");
+    Files::createFolder(storageFolder() / "Matcaps");
+    // Small files claiming 16384 x 8192 pixels each: refused before a pixel is decoded.
+    for (const char* folder : {"Alphas", "Matcaps"})
+        Files::writeBytes(storageFolder() / folder / "huge.png", test::pngClaiming(16384, 8192, 147 * 1024));
+    Files::writeBytes(storageFolder() / "Alphas" / "wide.png",
+                      encodePng(DecodedImage{5000, 4, std::vector<std::uint8_t>(5000 * 4 * 4, 255)}));
+    runToDone();
+    ASSERT_TRUE(AssetsLoader::done);
+    EXPECT_EQ(names(AssetsLoader::alphasLoaded), std::vector<std::string>{"wide.png"});
+    EXPECT_EQ(AssetsLoader::alphasLoaded.front().texture->width(), kUserImageSide);
+    EXPECT_EQ(AssetsLoader::alphasLoaded.front().texture->height(), 3);
+    EXPECT_TRUE(AssetsLoader::matcapsLoaded.empty());
+    EXPECT_EQ(AssetsLoader::alphasTooLarge, std::vector<std::string>{(storageFolder() / "Alphas" / "huge.png").string()});
+    EXPECT_EQ(AssetsLoader::matcapsTooLarge, std::vector<std::string>{(storageFolder() / "Matcaps" / "huge.png").string()});
 }
 
 TEST_F(AssetsLoaderTest, WithoutImagesNoBarIsShownAndTheFoldersAreMade) {
