@@ -9,17 +9,34 @@
 #include "platform/scene/Node.h"
 #include "platform/store/Files.h"
 #include "platform/store/ImageCodec.h"
+#include "platform/store/UserImage.h"
 
 #include <algorithm>
 
 namespace morvane {
 namespace {
 
-std::shared_ptr<Texture> decode(const std::filesystem::path& file) {
-    const auto bytes = Files::readBytes(file);
-    if (!bytes) return nullptr;
-    const auto image = Image::decode(*bytes);
-    return image ? Texture::fromImage(*image) : nullptr;
+// The image as a texture; none (logged) when it cannot be used, and then `tooLarge` tells
+// whether its size alone was the reason.
+std::shared_ptr<Texture> decode(const std::filesystem::path& file, bool& tooLarge) {
+    tooLarge = false;
+    std::string error;
+    const auto bytes = Files::readBytes(file, &error);
+    if (!bytes) {
+        Log::warning("user image skipped: " + error);
+        return nullptr;
+    }
+    const UserImage image = decodeUserImage(*bytes);
+    if (!image.image) {
+        tooLarge = image.tooLarge;
+        Log::warning("user image " + file.string() + " skipped: " + image.error);
+        return nullptr;
+    }
+    if (image.downscaled())
+        Log::info("user image " + file.string() + " of " + std::to_string(image.fileSize.width) + " x " +
+                  std::to_string(image.fileSize.height) + " scaled down to " + std::to_string(image.image->width) +
+                  " x " + std::to_string(image.image->height));
+    return Texture::fromImage(Image::fromDecoded(*image.image));
 }
 
 }  // namespace
@@ -54,26 +71,32 @@ Task AssetsLoader::load() {
     }
     matcapsLoaded.clear();
     alphasLoaded.clear();
-    co_await loadFolder(imageFiles(matcaps), "Matcaps", matcapsLoaded);
+    matcapsTooLarge.clear();
+    alphasTooLarge.clear();
+    co_await loadFolder(imageFiles(matcaps), "Matcaps", matcapsLoaded, matcapsTooLarge);
     setProgress("");
     co_await nextFrame();
-    co_await loadFolder(imageFiles(alphas), "Alphas", alphasLoaded);
+    co_await loadFolder(imageFiles(alphas), "Alphas", alphasLoaded, alphasTooLarge);
     showBar(false);
     Log::info("asset loader finished");
     done = true;
     co_await nextFrame();
 }
 
-Task AssetsLoader::loadFolder(std::vector<std::filesystem::path> files, std::string label, std::vector<NamedTexture>& into) {
+Task AssetsLoader::loadFolder(std::vector<std::filesystem::path> files, std::string label, std::vector<NamedTexture>& into,
+                              std::vector<std::string>& tooLarge) {
     if (files.empty()) co_return;
     showBar(true);
     setProgress(label);
     co_await waitSeconds(0.1);
     const std::string count = std::to_string(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::shared_ptr<Texture> texture = decode(files[i])) {
+        bool refused = false;
+        if (std::shared_ptr<Texture> texture = decode(files[i], refused)) {
             into.push_back({files[i].string(), std::move(texture)});
             setProgress(label + " " + std::to_string(i + 1) + "/" + count);
+        } else if (refused) {
+            tooLarge.push_back(files[i].string());
         }
         co_await nextFrame();
     }
@@ -91,6 +114,8 @@ void AssetsLoader::resetState() {
     done = false;
     matcapsLoaded.clear();
     alphasLoaded.clear();
+    matcapsTooLarge.clear();
+    alphasTooLarge.clear();
 }
 
 void AssetsLoader::remapReferences(const CloneMap& map) {

@@ -3,8 +3,10 @@
 // "Matcaps" and the brush alphas in its "Alphas" (".png", ".jpg" and ".jpeg" in any case),
 // oldest first by creation time (the modification time where the file system keeps no
 // creation time), so an image added later never moves the earlier ones' indexes. One image is
-// decoded per frame, with a progress text. Missing folders are created; a file that cannot be
-// read or decoded is skipped. `done` is raised when it has finished or given up.
+// decoded per frame, with a progress text, through the user-image check (UserImage: large
+// images are scaled down, huge ones refused). Missing folders are created; a file that cannot
+// be read or decoded is skipped with a log line. `done` is raised when it has finished or
+// given up.
 
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Handle.h"
@@ -33,6 +35,10 @@ public:
     /// built-in ones.
     static inline std::vector<NamedTexture> matcapsLoaded;
     static inline std::vector<NamedTexture> alphasLoaded;
+    /// Full paths of the images refused for their size, for their owners to tell the user
+    /// once the main screen is up (toasts are not shown on the loading screen).
+    static inline std::vector<std::string> matcapsTooLarge;
+    static inline std::vector<std::string> alphasTooLarge;
 
     Handle<UiText> progressText;
     NodeHandle progBar;
@@ -54,8 +60,10 @@ protected:
 
 private:
     Task load();
-    /// Loads one folder's images into `into`; `label` names them in the progress text.
-    Task loadFolder(std::vector<std::filesystem::path> files, std::string label, std::vector<NamedTexture>& into);
+    /// Loads one folder's images into `into` and the paths of those refused for their size
+    /// into `tooLarge`; `label` names them in the progress text.
+    Task loadFolder(std::vector<std::filesystem::path> files, std::string label, std::vector<NamedTexture>& into,
+                    std::vector<std::string>& tooLarge);
     void showBar(bool on);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/StorageRule.h"
+#include "core/TemporaryFiles.h"
 #include "platform/base/Log.h"
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/NativePlugin.h"
@@ -38,6 +39,8 @@ void Main::start() {
     } catch (const std::exception& e) {
         Log::warning(std::string("start-up storage check: ") + e.what());
     }
+    // Before anything writes again: what a killed run left half written is of no use.
+    TemporaryFiles::removeLeftovers(GetInternalFilesDir(), dataFolder());
     finishCheck();
     Application::targetFrameRate = 60;
     Application::orientation = Application::ScreenOrientation::AutoRotation;

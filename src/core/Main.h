@@ -2,8 +2,9 @@
 // The start-up storage check, on the loading screen: at its first frame it asks the stylus
 // plug-in whether shared-storage access was granted, reads the OS version from the native
 // plug-in, works out the storage path by the storage rule and hands the access state to the
-// main screen through the preference "hasStorageAcess". A failing plug-in call leaves the
-// values reached so far and the check still completes. Main thread only.
+// main screen through the preference "hasStorageAcess". It also removes the temporary files a
+// killed run left behind (TemporaryFiles). A failing plug-in call leaves the values reached so
+// far and the check still completes. Main thread only.
 
 #include "platform/device/PluginListeners.h"
 #include "platform/scene/Cloneable.h"

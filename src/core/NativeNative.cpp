@@ -1,6 +1,7 @@
 #include "core/NativeNative.h"
 
 #include "core/Message.h"
+#include "core/Translator.h"
 #include "core/popMessage.h"
 #include "platform/base/Log.h"
 #include "platform/device/DevicePlugins.h"
@@ -9,6 +10,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Texture.h"
 #include "platform/store/Base64.h"
+#include "platform/store/UserImage.h"
 
 #include <exception>
 #include <stdexcept>
@@ -129,8 +131,8 @@ void NativeNative::pick_image(ImageResult result) {
     }
 }
 
-void NativeNative::pickFailed() {
-    popMessage::show("@failed", popMessage::type::normal);
+void NativeNative::pickFailed(const std::string& message) {
+    popMessage::show(message, popMessage::type::normal);
     picking_image = false;
 }
 
@@ -138,16 +140,23 @@ void NativeNative::PickedImageReuslt(const std::string& text) {
     if (text == "null") return pickFailed();
     std::string error;
     const auto bytes = base64Decode(text, &error);
-    std::optional<Image> picture = bytes ? Image::decode(*bytes, &error) : std::nullopt;
-    if (picture && !GlContext::current()) {
-        error = "no GL context for the picked image";
-        picture.reset();
+    UserImage picture = bytes ? decodeUserImage(*bytes) : UserImage{std::nullopt, {}, false, error};
+    if (picture.image && !GlContext::current()) {
+        picture.error = "no GL context for the picked image";
+        picture.image.reset();
     }
-    if (!picture) {
-        Log::warning("picked image refused: " + error);
-        return pickFailed();
+    if (!picture.image) {
+        Log::warning("picked image refused: " + picture.error);
+        if (!picture.tooLarge) return pickFailed();
+        const ImageSize size = picture.fileSize;
+        return pickFailed(Translator::getValue("image_too_large") + " (" + std::to_string(size.width) + " x " +
+                          std::to_string(size.height) + ")");
     }
-    tex_picked = Texture::fromImage(*picture);
+    if (picture.downscaled())
+        Log::info("picked image of " + std::to_string(picture.fileSize.width) + " x " +
+                  std::to_string(picture.fileSize.height) + " scaled down to " + std::to_string(picture.image->width) +
+                  " x " + std::to_string(picture.image->height));
+    tex_picked = Texture::fromImage(Image::fromDecoded(*picture.image));
     startTask(handOverPicture(tex_picked));
 }
 

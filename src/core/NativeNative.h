@@ -114,7 +114,9 @@ public:
     // The plug-in's answers.
     void Dialogue1Result(const std::string& text);
     void Dialogue3Result(const std::string& text);
-    /// The image file's bytes as Base64 text, or "null".
+    /// The image file's bytes as Base64 text, or "null". The picture passes the user-image
+    /// check (UserImage): a huge one is refused with a toast giving its size, a large one is
+    /// scaled down.
     void PickedImageReuslt(const std::string& text);
     void EncodingDone(const std::string& status);
     void EncodingFailed(const std::string& status);
@@ -131,7 +133,8 @@ protected:
 private:
     /// The plug-in, or a std::runtime_error when it is missing.
     NativePlugin& plugin() const;
-    void pickFailed();
+    /// Ends a pick that gives no picture, with a toast.
+    void pickFailed(const std::string& message = "@failed");
     Task handOverPicture(std::shared_ptr<Texture> texture);
     /// Step 6 of the copy: the confirmation with both paths.
     void confirmCopy(const std::string& source, const std::string& target);

@@ -298,6 +298,7 @@ void ObjectsManager::clearALl(bool createObj) {
     currentObject_node.reset();
     clearMeshDatas();
     clear_history();
+    onSceneCleared.invoke();
     const bool emptyScene = hooks.emptySceneOn && hooks.emptySceneOn();
     if (!emptyScene && createObj && hooks.createDefaultObject) {
         hooks.createDefaultObject();

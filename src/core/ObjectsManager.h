@@ -175,6 +175,9 @@ public:
 
     Hooks hooks;
     OnObjectsUpdated onObjectsUpdated;
+    /// Raised by clearALl: the scene is emptied for a new one (what belongs to the old scene
+    /// outside the object list goes too).
+    Event<> onSceneCleared;
     /// State of the global-material switch: every object uses the global material kind and matcap.
     bool toggle_use_global_material = false;
     MaterialType global_material_type = MaterialType::matcap;

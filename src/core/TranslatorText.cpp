@@ -47,8 +47,10 @@ TranslatorTable parseTranslatorText(std::string_view text, std::string_view file
             warn(fileName, lineNumber, "empty key");
             continue;
         }
-        if (value.size() < 2) {
-            warn(fileName, lineNumber, "value without its quotes");
+        // Dropping the ends blindly would eat the last letter of a value that lost its
+        // closing quote, or keep half of a trailing comment.
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
+            warn(fileName, lineNumber, "the value is not in double quotes");
             continue;
         }
         table.insert_or_assign(std::string(key), std::string(value.substr(1, value.size() - 2)));

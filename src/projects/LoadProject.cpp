@@ -30,6 +30,18 @@ bool isLegacy(std::string_view path) { return path.ends_with(ProjectFormat::lega
 
 }  // namespace
 
+std::string LoadProject::failureMessage(const std::filesystem::path& path, std::string_view reason) {
+    // The toast's time grows with its words, so naming the file and the reason keeps it up
+    // long enough to read them.
+    std::string message = "failed to load project. \"" + path.filename().string() + "\"";
+    if (!reason.empty()) message += ": " + std::string(reason);
+    return message;
+}
+
+namespace {
+
+}  // namespace
+
 LoadProject::LoadProject() { instance = this; }
 
 LoadProject::~LoadProject() {
@@ -38,6 +50,15 @@ LoadProject::~LoadProject() {
 
 void LoadProject::onDestroy() {
     if (instance == this) instance = nullptr;
+    if (ObjectsManager* manager = followed_.get()) manager->onSceneCleared.remove(sceneCleared_);
+    followed_ = {};
+}
+
+void LoadProject::followScene(ObjectsManager& manager) {
+    if (followed_.get() == &manager) return;
+    if (ObjectsManager* previous = followed_.get()) previous->onSceneCleared.remove(sceneCleared_);
+    followed_ = Handle<ObjectsManager>(&manager);
+    sceneCleared_ = manager.onSceneCleared.add([this] { kept.clear(); });
 }
 
 void LoadProject::start() {
@@ -106,7 +127,8 @@ Task LoadProject::loadCore(std::string path, bool import) {
     if (job->state() != ThreadedJob::State::Done || job->failed) {
         lastOutcome = Outcome::Failed;
         busy.reset();
-        popMessage::show("failed to load project.", popMessage::type::normal);
+        const std::string& reason = job->failed ? job->error : job->ThreadedJob::error();
+        popMessage::show(failureMessage(path, reason), popMessage::type::normal);
         // A start that cannot reopen its last project begins a new one.
         if (reopening) callHook(services.newScene);
         OnLoadEnd.invoke(false);
@@ -119,6 +141,7 @@ Task LoadProject::loadCore(std::string path, bool import) {
         co_return;
     }
 
+    followScene(*manager);
     if (!import) {
         callHook(services.setProjectName, std::string());
         callHook(services.setSaved, true);
@@ -128,8 +151,10 @@ Task LoadProject::loadCore(std::string path, bool import) {
         co_await nextFrame();
     }
     const std::string projectName = job->Project.info.name;
+    const std::size_t keptBefore = kept.size();
     rebuild(*job, import);
     job.reset();  // the file's arrays are not held twice
+    if (kept.size() > keptBefore) popMessage::show("@objects_kept_unshown", popMessage::type::normal);
 
     if (import) {
         callHook(services.setSaved, false);
@@ -153,6 +178,13 @@ void LoadProject::rebuild(LoadProject_job& job, bool import) {
     ObjectsManager::dontNotifyOthers = true;
     bool first = true;
     for (std::size_t i = 0; i < job.prepared.size(); ++i) {
+        if (!ProjectObjectBuilder::rebuilds(project.objects[i])) {
+            ProjectObject& entry = job.Project.objects[i];
+            Log::info("project object \"" + entry.name + "\" of kind " + std::to_string(entry.type) +
+                      " is kept as it is and saved again: this kind is not shown");
+            kept.add(std::move(entry));
+            continue;
+        }
         std::optional<ProjectObjectBuilder::Prepared>& prepared = job.prepared[i];
         if (!prepared) continue;
         // The whole import is one undo step: the first creation opens it.

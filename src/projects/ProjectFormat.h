@@ -1,6 +1,8 @@
 #pragma once
 // Names and limits of project files, shared by the saver, the loader and the browser.
 
+#include "core/TemporaryFiles.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,7 +16,7 @@ struct ProjectFormat {
     static constexpr std::string_view legacyExtension = ".morvane";
     /// Subfolders of the storage folder.
     static constexpr std::string_view projectsFolder = "Projects";
-    static constexpr std::string_view tempFolder = "Temp";
+    static constexpr std::string_view tempFolder = TemporaryFiles::folder;
     /// The file name of a save without a name.
     static constexpr std::string_view unnamed = "unnamed";
     /// Side of the square PNG thumbnail.
@@ -24,5 +26,9 @@ struct ProjectFormat {
     /// (of either form) may be longer; a reader refuses longer ones before holding them.
     static constexpr std::size_t maxTextBytes = std::size_t(INT32_MAX);
 };
+
+// What the save leaves in "Temp" must be what the clean-up at start takes for a save's file.
+static_assert(TemporaryFiles::saveEndings[0] == ProjectFormat::extension &&
+              TemporaryFiles::saveEndings[1] == ProjectFormat::thumbnailExtension);
 
 }  // namespace morvane

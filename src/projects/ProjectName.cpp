@@ -12,7 +12,8 @@ bool ProjectName::acceptable(std::string_view name) {
 std::string ProjectName::find_file_name(const std::filesystem::path& folder, std::string_view project_name,
                                         std::string_view extension) {
     const auto taken = [&](const std::string& candidate) {
-        return Files::exists(folder / (candidate + std::string(extension)));
+        const std::filesystem::path path = folder / (candidate + std::string(extension));
+        return Files::exists(path) && !Files::isFolder(path);
     };
     std::string candidate(project_name);
     for (int k = 1; taken(candidate); ++k) candidate = std::string(project_name) + "_" + std::to_string(k);

@@ -16,8 +16,8 @@ struct ProjectName {
     static bool acceptable(std::string_view name);
 
     /// `project_name` when no file of that name and extension is in `folder`, else the first of
-    /// `project_name` + "_1", "_2", ... that is free. Any entry of the name counts as taken,
-    /// a folder too, since a file could not be written there.
+    /// `project_name` + "_1", "_2", ... that is free. Only files count as taken: a folder of
+    /// the name does not (a save onto it then fails with its reason and leaves the folder).
     static std::string find_file_name(const std::filesystem::path& folder, std::string_view project_name,
                                       std::string_view extension);
 };

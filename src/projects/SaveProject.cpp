@@ -10,6 +10,7 @@
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/UiText.h"
@@ -220,6 +221,8 @@ Task SaveProject::saveCore(std::string project_name, bool autoSaving) {
     renderThumbnail();
     for (int frame = 0; services.renderThumbnail && !thumbnailPixels && frame < kThumbnailFrames; ++frame)
         co_await nextFrame();
+    if (services.renderThumbnail && !thumbnailPixels)
+        Log::warning("no thumbnail came for the save of \"" + project_name + "\"; the project keeps its old one");
     showPreview(true);
 
     const double started = Clock::main().realtimeSinceStartup();
@@ -240,6 +243,8 @@ Task SaveProject::saveCore(std::string project_name, bool autoSaving) {
         job->Project = std::move(taken.record);
         job->meshes = std::move(taken.meshes);
     }
+    // What the scene holds of kinds that are not shown is part of the whole scene only.
+    if (wholeScene && LoadProject::instance) job->kept = LoadProject::instance->kept.entries();
     job->thumbnail = thumbnailPixels;
     job->compress = toggle_compress_project && toggle_compress_project->isOn;
     job->name = fileName;

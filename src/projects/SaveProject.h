@@ -7,6 +7,8 @@
 // written the file and it covered the whole scene (anything but a Save As limited to the
 // selected objects). A failed save shows why, keeps the panel open and changes nothing else:
 // the previous project file stays as it was. Names that are no safe file name are refused.
+// Objects the loader kept without rebuilding them (KeptObjects) go into every save of the
+// whole scene.
 // One save at a time: the busy flags are tested, never queued. Main thread only.
 
 #include "core/ThreadedJob.h"
@@ -47,7 +49,8 @@ public:
     static inline bool isSaving = false;
     /// The save being prepared or written is an autosave.
     static inline bool auto_saving = false;
-    /// Frames the task waits for a thumbnail before it saves without one.
+    /// Frames the task waits for a thumbnail before it saves without one (keeping the old
+    /// one): a thumbnail that never comes must not hold the save forever.
     static constexpr int kThumbnailFrames = 300;
     /// An autosave indicator stays up at least this long, so that it does not flicker.
     static constexpr double kIndicatorSeconds = 0.5;

@@ -8,6 +8,7 @@
 #include "projects/ProjectWriter.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -42,6 +43,7 @@ void SaveProject_job::ThreadFunction(std::stop_token stop) {
     TempFiles pending{{temp / fileName, temp / thumbName}};
 
     ProjectSnapshot::fill(Project, meshes);
+    for (const KeptObjects::Entry& entry : std::exchange(kept, {})) Project.objects.push_back(*entry);
     std::string error;
     {
         auto out = ProjectFileOutput::create(temp / fileName, &error);
@@ -57,8 +59,7 @@ void SaveProject_job::ThreadFunction(std::stop_token stop) {
     savedPath = projects / fileName;
     if (!Files::move(temp / fileName, savedPath, &error)) fail(error);
     // The project is saved; a thumbnail that does not follow only costs its picture.
-    if (!thumbnail ? !Files::remove(projects / thumbName, &error) : !Files::move(temp / thumbName, projects / thumbName, &error))
-        Log::warning("project thumbnail: " + error);
+    if (thumbnail && !Files::move(temp / thumbName, projects / thumbName, &error)) Log::warning("project thumbnail: " + error);
 
     Log::info("path " + savedPath.string());
     Project.objects = {};

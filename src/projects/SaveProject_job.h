@@ -7,6 +7,7 @@
 
 #include "core/ThreadedJob.h"
 #include "platform/gfx/Image.h"
+#include "projects/KeptObjects.h"
 #include "projects/ProjectRecord.h"
 #include "projects/ProjectSnapshot.h"
 
@@ -24,8 +25,10 @@ public:
     /// The entries' mesh arrays as the main thread took them (ProjectSnapshot); they become
     /// the entries' arrays on the job's thread. Empty when the record holds its arrays.
     std::vector<ProjectSnapshot::MeshPages> meshes;
-    /// The thumbnail, encoded as PNG on the job's thread; none writes no thumbnail (and
-    /// removes a stale one).
+    /// Entries written after the record's objects as they stand (KeptObjects).
+    std::vector<KeptObjects::Entry> kept;
+    /// The thumbnail, encoded as PNG on the job's thread; none writes no thumbnail and keeps
+    /// the one the project had, an older picture being better than none.
     std::optional<Image> thumbnail;
     bool compress = false;
     /// File name without extension.

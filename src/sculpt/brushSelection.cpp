@@ -2,6 +2,8 @@
 
 #include "core/AssetsLoader.h"
 #include "core/SculptingServices.h"
+#include "core/Translator.h"
+#include "core/popMessage.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/gfx/Texture.h"
@@ -120,6 +122,15 @@ Task brushSelection::setupAlphas() {
     loadingState = 100.0f;
     co_await nextFrame();
     clickedBrush(0, false);
+    tellTooLarge(AssetsLoader::alphasTooLarge);
+}
+
+void brushSelection::tellTooLarge(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    std::string names;
+    for (const std::string& path : paths)
+        names += (names.empty() ? "" : ", ") + std::filesystem::path(path).filename().string();
+    popMessage::show(Translator::getValue("image_too_large") + ": " + names, popMessage::type::alert);
 }
 
 void brushSelection::addButton(const std::shared_ptr<BrushesAlphas>& entry, Node* container, bool deletable) {

@@ -98,7 +98,8 @@ public:
     brushSelection(const brushSelection& other);
     ~brushSelection() override;
 
-    /// The start-up task (a per-frame task: set-up, one frame, then no alpha selected).
+    /// The start-up task (a per-frame task: set-up, one frame, then no alpha selected and a
+    /// toast naming the user's alpha images that were too large to load).
     Task setupAlphas();
     /// Fills `brushes`.
     void loadTextures();
@@ -142,6 +143,8 @@ private:
     /// After entry `index` left the list: the selection and every tool's alpha keep pointing
     /// at the alphas they meant (the removed one's users fall back to no alpha).
     void forgetIndex(int index);
+    /// Tells the user which of their alpha images were too large to load.
+    static void tellTooLarge(const std::vector<std::string>& paths);
 };
 
 }  // namespace morvane

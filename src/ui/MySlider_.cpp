@@ -1,5 +1,6 @@
 #include "ui/MySlider_.h"
 
+#include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UiText.h"
 #include "platform/scene/CloneMap.h"
@@ -9,6 +10,7 @@
 #include "ui/Ue_Slider_fill_centered.h"
 #include "ui/UiListen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvane {
@@ -28,8 +30,7 @@ void MySlider_::remapReferences(const CloneMap& map) {
 void MySlider_::start() {
     defaultValue = wholeNumbers ? std::floor(value) : value;
     loadValue(0);
-    value = asFloat(currentValue);
-    if (wholeNumbers) value = std::floor(value);
+    value = storedInRange(asFloat(currentValue));
     if (is_centered) {
         value = 0.0f;
         if (morvane::Slider* control = Slider.get()) control->setValueWithoutNotify(0.0f);
@@ -53,6 +54,19 @@ void MySlider_::start() {
     if (is_centered)
         if (Ue_Slider_fill_centered* fill = Ue_Slider_Fill_Centered.get()) fill->setUp(*this);
     if (!dont_invoke_at_start) Onchange.invoke(value);
+}
+
+float MySlider_::storedInRange(float stored) const {
+    // A hand-edited or damaged store must not put NaN or a value off the track into the read-out
+    // and the settings that listen.
+    float v = stored;
+    if (std::isnan(v)) {
+        Log::warning("slider \"" + Id + "\": the stored value is no number, the default is used");
+        v = asFloat(defaultValue);
+    }
+    if (wholeNumbers) v = std::floor(v);
+    const float low = std::min(min, max), high = std::max(min, max);
+    return std::isnan(v) ? low : std::clamp(v, low, high);
 }
 
 void MySlider_::translateTexts() {

@@ -68,6 +68,9 @@ protected:
 private:
     void controlChanged(float v);
     void translateTexts();
+    /// A value read from the store as the slider may take it: rounded down for whole
+    /// numbers, kept inside min..max, and the default in place of NaN.
+    float storedInRange(float stored) const;
 
     Subscription controlListener_;
     Subscription language_;

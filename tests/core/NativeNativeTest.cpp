@@ -10,8 +10,10 @@
 #include "platform/store/Base64.h"
 #include "platform/store/ImageCodec.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/UserImage.h"
 
 #include "../platform/gfx/GlTest.h"
+#include "../platform/store/PngHeader.h"
 #include "../platform/store/TempFolder.h"
 
 #include <cstdlib>
@@ -205,6 +207,25 @@ TEST_F(NativeNativePickTest, NullNonBase64AndNonImageAnswersFailThePick) {
     plugin->failing = true;  // a call that fails ends the pick at once
     bridge.pick_image([](std::shared_ptr<Texture>) {});
     EXPECT_FALSE(NativeNative::picking_image);
+}
+
+TEST_F(NativeNativePickTest, AHugePictureIsRefusedWithItsSizeAndALargeOneScaledDown) {
+    NativeNative& bridge = startBridge(false, std::nullopt);
+    bool called = false;
+    bridge.pick_image([&](std::shared_ptr<Texture>) { called = true; });
+    answer("PickedImageReuslt", base64Encode(test::pngClaiming(16384, 8192, 1024)));
+    frame();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(NativeNative::picking_image);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"The image is too large to use (16384 x 8192)"});
+
+    std::shared_ptr<Texture> received;
+    bridge.pick_image([&](std::shared_ptr<Texture> t) { received = std::move(t); });
+    answer("PickedImageReuslt", base64Encode(encodePng(DecodedImage{4, 6000, std::vector<std::uint8_t>(4 * 6000 * 4, 9)})));
+    frame();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->width(), 3);
+    EXPECT_EQ(received->height(), kUserImageSide);
 }
 
 // The data-folder copy, driven through its dialogs.

@@ -16,13 +16,16 @@
 #include "platform/device/DevicePlugins.h"
 #include "platform/device/StorageAccessPlugin.h"
 #include "platform/gfx/Image.h"
+#include "platform/gfx/Texture.h"
 #include "platform/store/Files.h"
 #include "platform/store/ImageCodec.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/UserImage.h"
 #include "platform/scene/Scene.h"
 
 #include "NativeTestSupport.h"
 #include "../platform/gfx/GlTest.h"
+#include "../platform/store/PngHeader.h"
 #include "../platform/store/TempFolder.h"
 
 #include <cmath>
@@ -237,6 +240,50 @@ TEST_F(StartUpTest, TheStorageCheckStoresTheAccessStateEvenWhenAPluginFails) {
     }
 }
 
+TEST_F(StartUpTest, TheStorageCheckRemovesOnlyTheTemporaryFilesAKilledRunLeft) {
+    namespace fs = std::filesystem;
+    const fs::path data = temp / "data" / "Morvane";
+    const fs::path storageFolder = data / "Morvane";
+    const auto write = [](const fs::path& path) {
+        ASSERT_TRUE(Files::createFolder(path.parent_path()));
+        ASSERT_TRUE(Files::writeText(path, "bytes"));
+    };
+    const std::vector<fs::path> leftovers{
+        storageFolder / "Temp" / "big.morvane_pro",         // a save killed before its move
+        storageFolder / "Temp" / "big.thumb",
+        storageFolder / "Temp" / "big.thumb.tmp-a1B2c3",     // killed inside a whole-file write
+        data / "prefs.json.tmp-Zx81Qa",
+        storageFolder / "Projects" / "p.thumb.tmp-000abc",
+        storageFolder / "Alphas" / "alpha.png.tmp-q1w2e3",
+    };
+    const std::vector<fs::path> kept{
+        storageFolder / "Temp" / "notes.txt",
+        storageFolder / "Temp" / ".thumb",
+        storageFolder / "Temp" / "deeper" / "x.morvane_pro",
+        storageFolder / "Projects" / "p.morvane_pro",
+        storageFolder / "Projects" / "Temp" / "old.morvane_pro",  // the legacy upgrade's kept copy
+        storageFolder / "Alphas" / "alpha.png.tmp-12345",
+        storageFolder / "Alphas" / "alpha.png.tmp-1234567",
+        storageFolder / "Alphas" / "alpha.png.tmp-ab_cd!",
+        storageFolder / "Exports" / "deep" / "model.obj.tmp-a1b2c3",
+        temp / "outside.morvane_pro",
+    };
+    for (const fs::path& path : leftovers) write(path);
+    for (const fs::path& path : kept) write(path);
+    ASSERT_TRUE(Files::createFolder(storageFolder / "Temp" / "folder.morvane_pro"));
+    fs::create_symlink(temp / "outside.morvane_pro", storageFolder / "Temp" / "link.morvane_pro");
+
+    test::LogCapture log;
+    Node::create("start").addComponent<Main>();
+    frame();
+    ASSERT_EQ(Main::GetInternalFilesDir(), storageFolder.string() + "/");
+    for (const fs::path& path : leftovers) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(storageFolder / "Temp" / "folder.morvane_pro"));
+    EXPECT_TRUE(fs::is_symlink(storageFolder / "Temp" / "link.morvane_pro"));
+    EXPECT_TRUE(log.contains("big.morvane_pro"));
+}
+
 TEST_F(StartUpTest, AnAccessAnswerRecomputesThePathAndStoresIt) {
     storage->granted = false;
     Main& main = Node::create("start").addComponent<Main>();
@@ -319,6 +366,24 @@ TEST_F(AssetsLoaderTest, ImagesLoadOldestFirstOnePerFrameAndBrokenOrOtherFilesAr
         << "the broken file's number is skipped";
     EXPECT_TRUE(barSeen);
     EXPECT_FALSE(bar->activeSelf()) << "hidden again at the end";
+}
+
+TEST_F(AssetsLoaderTest, HugeImagesAreRefusedAndLargeOnesScaledDown) {
+    Files::createFolder(storageFolder() / "Alphas");
+    Files::createFolder(storageFolder() / "Matcaps");
+    // Small files claiming 16384 x 8192 pixels each: refused before a pixel is decoded.
+    for (const char* folder : {"Alphas", "Matcaps"})
+        Files::writeBytes(storageFolder() / folder / "huge.png", test::pngClaiming(16384, 8192, 147 * 1024));
+    Files::writeBytes(storageFolder() / "Alphas" / "wide.png",
+                      encodePng(DecodedImage{5000, 4, std::vector<std::uint8_t>(5000 * 4 * 4, 255)}));
+    runToDone();
+    ASSERT_TRUE(AssetsLoader::done);
+    EXPECT_EQ(names(AssetsLoader::alphasLoaded), std::vector<std::string>{"wide.png"});
+    EXPECT_EQ(AssetsLoader::alphasLoaded.front().texture->width(), kUserImageSide);
+    EXPECT_EQ(AssetsLoader::alphasLoaded.front().texture->height(), 3);
+    EXPECT_TRUE(AssetsLoader::matcapsLoaded.empty());
+    EXPECT_EQ(AssetsLoader::alphasTooLarge, std::vector<std::string>{(storageFolder() / "Alphas" / "huge.png").string()});
+    EXPECT_EQ(AssetsLoader::matcapsTooLarge, std::vector<std::string>{(storageFolder() / "Matcaps" / "huge.png").string()});
 }
 
 TEST_F(AssetsLoaderTest, WithoutImagesNoBarIsShownAndTheFoldersAreMade) {

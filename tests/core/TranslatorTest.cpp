@@ -58,7 +58,6 @@ TEST(TranslatorTextTest, ParsesLinesAsTheFormatSays) {
     const Case cases[] = {
         {"ok = \"OK\"", "ok", "OK"},
         {"  spaced   =   \"a b\"  \r", "spaced", "a b"},
-        {"note = \"value\" // note", "note", "value\" // not"},  // the last character goes, whatever it is
         {"two = \"a\" = \"b\"", "two", "a"},                     // pieces after a second "=" are ignored
         {"bars = \"one|two\"", "bars", "one|two"},               // "|" stays until lookup
         {"empty = \"\"", "empty", ""},
@@ -87,15 +86,22 @@ TEST(TranslatorTextTest, AMalformedLineIsSkippedWithItsFileAndLineAndTheRestLoad
         "b = \"\n"
         " = \"keyless\"\n"
         "c = \"3\"\n"
-        "a = \"4\"\n",
+        "a = \"4\"\n"
+        "open = \"unterminated\n"
+        "note = \"value\" // note\n"
+        "bare = value\n"
+        "tail = \"x\"y\r\n"
+        "d = \"ok\"\r\n",
         "fr.txt");
-    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.size(), 3u);
     EXPECT_EQ(table.at("a"), "4") << "a key given twice keeps its last value";
     EXPECT_EQ(table.at("c"), "3");
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_NE(log.lines[0].find("fr.txt:2"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[1].find("fr.txt:4"), std::string::npos) << log.lines[1];
-    EXPECT_NE(log.lines[2].find("fr.txt:5"), std::string::npos) << log.lines[2];
+    EXPECT_EQ(table.at("d"), "ok");
+    for (const char* key : {"b", "open", "note", "bare", "tail"}) EXPECT_FALSE(table.contains(key)) << key;
+    const std::vector<int> skipped{2, 4, 5, 8, 9, 10, 11};
+    ASSERT_EQ(log.lines.size(), skipped.size());
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+        EXPECT_NE(log.lines[i].find("fr.txt:" + std::to_string(skipped[i])), std::string::npos) << log.lines[i];
 }
 
 TEST_F(TranslatorTest, LookupsFallBackFromTheChosenLanguageToEnglishToTheKey) {

@@ -6,7 +6,9 @@
 
 #include "platform/store/Base64.h"
 #include "platform/store/Files.h"
+#include "platform/store/PrefStore.h"
 #include "projects/ProjectObjectBuilder.h"
+#include "projects/ProjectReader.h"
 #include "projects/ProjectWriter.h"
 #include "ui/myToggle.h"
 #include "viewport/Cam.h"
@@ -126,6 +128,72 @@ TEST_F(LoadProjectTest, OnlyMeshesAndLightsAreRebuilt) {
     loadAndWait(write(record, "metaball"), false);
     EXPECT_TRUE(manager->objects_list.empty());
     EXPECT_EQ(manager->currentObject, nullptr);
+    EXPECT_EQ(loader->kept.size(), 1u);
+    EXPECT_TRUE(toasted("objects_kept_unshown") || toasted("kept and saved")) << testing::PrintToString(toasts());
+}
+
+// Open, then save: every kind the writer writes comes back, the ones not rebuilt unchanged.
+TEST_F(LoadProjectTest, OpenThenSaveKeepsObjectsOfEveryKind) {
+    ProjectRecord record;
+    record.info.name = "kinds";
+    const std::vector<int> kinds{0, 1, 2, 3, 4, 5, 6, 7, 42};
+    for (const int kind : kinds) {
+        ProjectObject o = meshEntry("kind " + std::to_string(kind), 1111111 + kind % 8);
+        o.type = kind;
+        o.active = kind % 2 == 0;
+        o.matcap_rotation = 0.25f * float(kind);
+        o.mirrorAxes = kind % 3;
+        o.light_range = 3.5f + float(kind);  // kept as written, even where only lights use it
+        o.material = kind;
+        record.objects.push_back(std::move(o));
+    }
+    loadAndWait(write(record, "kinds"), false);
+    EXPECT_EQ(objectNames(), (std::vector<std::string>{"kind 0", "kind 1"}));
+    EXPECT_EQ(loader->kept.size(), kinds.size() - 2);
+
+    SaveProject& saver = Node::create("SaveProject").addComponent<SaveProject>();
+    saver.save_project(projectName, false);
+    ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
+    ProjectReadResult saved = ProjectReader::readFile(projects() / "kinds.morvane_pro");
+    ASSERT_TRUE(saved.project) << saved.error;
+    const std::vector<ProjectObject>& objects = saved.project->objects;
+    ASSERT_EQ(objects.size(), kinds.size());
+    EXPECT_EQ(objects[0].name, "kind 0");
+    EXPECT_EQ(objects[0].vertices, record.objects[0].vertices);
+    EXPECT_EQ(objects[1].type, 1);
+    EXPECT_EQ(objects[1].light_range, record.objects[1].light_range);
+    for (std::size_t i = 2; i < kinds.size(); ++i) EXPECT_EQ(objects[i], record.objects[i]) << "kind " << kinds[i];
+
+    // An import adds its own; clearing the scene for a new one drops them all.
+    loadAndWait(write(record, "more"), true);
+    EXPECT_EQ(loader->kept.size(), 2 * (kinds.size() - 2));
+    manager->clearALl(true);
+    EXPECT_EQ(loader->kept.size(), 0u);
+    saver.save_project("fresh", false);
+    ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
+    saved = ProjectReader::readFile(projects() / "fresh.morvane_pro");
+    ASSERT_TRUE(saved.project) << saved.error;
+    EXPECT_TRUE(saved.project->objects.empty());
+}
+
+TEST_F(LoadProjectTest, ASaveAsOfTheSelectionLeavesTheKeptObjectsOut) {
+    ProjectRecord record;
+    record.objects = {meshEntry("mesh", 1111111), meshEntry("hair", 2222222)};
+    record.objects[1].type = int(ObjectsManager::Object_type::hair);
+    loadAndWait(write(record, "two"), false);
+    manager->objects_list.front()->selected = true;
+    SaveProject& saver = Node::create("SaveProject").addComponent<SaveProject>();
+    myToggle& selectedOnly = Node::create("selected only").addComponent<myToggle>();
+    selectedOnly.isOn = true;
+    saver.toggle_selected_only = &selectedOnly;
+    saver.save_as = true;
+    saver.save_project("part", false);
+    ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
+    const ProjectReadResult saved = ProjectReader::readFile(projects() / "part.morvane_pro");
+    ASSERT_TRUE(saved.project) << saved.error;
+    ASSERT_EQ(saved.project->objects.size(), 1u);
+    EXPECT_EQ(saved.project->objects[0].name, "mesh");
+    EXPECT_EQ(loader->kept.size(), 1u) << "the scene still holds it";
 }
 
 TEST_F(LoadProjectTest, ImportAddsOneUndoStepKeepsTheSceneAndRenewsClashingIds) {
@@ -204,7 +272,13 @@ TEST_F(LoadProjectTest, DamagedFilesLeaveTheSceneAsItWas) {
             ASSERT_TRUE(Files::writeText(path, text));
             loadAndWait(path.string(), import);
             EXPECT_EQ(loader->lastOutcome, LoadProject::Outcome::Failed);
-            EXPECT_TRUE(toasted("failed to load project."));
+            // The toast names the file and the reason the log has, and stays long enough to read.
+            const std::string reason = ProjectReader::readFile(path).error;
+            ASSERT_FALSE(reason.empty());
+            const std::vector<std::string> shown = toasts();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), "failed to load project. \"bad.morvane_pro\": " + reason);
+            EXPECT_GE(popMessageInstance::waitFor(shown.back(), 0.0f), 3.5f) << shown.back();
             EXPECT_EQ(objectNames(), std::vector<std::string>{"Mine"});
             EXPECT_EQ(manager->currentObject, &mine);
             EXPECT_EQ(manager->globalMeshData.size(), steps);
@@ -251,6 +325,39 @@ TEST_F(StartUpReopenTest, ReopensTheLastProject) {
     ASSERT_TRUE(frameUntil([] { return !LoadProject::isLoading; }));
     EXPECT_EQ(manager->objects_list.size(), 2u);
     EXPECT_EQ(projectName, "golden");
+    EXPECT_EQ(newScenes, 0);
+}
+
+// The storage folder's name holds a Latin-1 byte: the path of the last project must come back
+// from the preferences file byte for byte, or the next start opens an empty scene.
+TEST_F(StartUpReopenTest, ALastProjectUnderAFolderNameThatIsNotUtf8IsReopened) {
+    const fs::path folder = storage / "Caf\xE9 \xFF" / "Morvane";
+    ProjectsServices& services = ProjectsServices::instance();
+    services.storageFolder = [folder] { return folder.string() + "/"; };
+    const fs::path prefsFile = storage / "prefs.json";
+    {
+        PrefStore prefs(prefsFile);
+        services.setLatestProject = [&prefs](const std::string& path) {
+            prefs.setString("last_project", path);
+            ASSERT_TRUE(prefs.save());
+        };
+        addMesh("Kept");
+        SaveProject& saver = Node::create("SaveProject").addComponent<SaveProject>();
+        saver.save_project("sculpt", false);
+        ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
+        ASSERT_EQ(saver.lastOutcome, SaveProject::Outcome::Saved) << saver.lastError;
+    }
+    PrefStore next(prefsFile);
+    ASSERT_TRUE(next.load());
+    const std::string last = next.getString("last_project");
+    EXPECT_EQ(last, (folder / "Projects" / "sculpt.morvane_pro").string());
+    ASSERT_TRUE(Files::isFile(last));
+
+    manager->clearALl(false);
+    services.getLastProject = [last] { return last; };
+    startLoader();
+    ASSERT_TRUE(frameUntil([] { return !LoadProject::isLoading; }));
+    EXPECT_EQ(objectNames(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(newScenes, 0);
 }
 

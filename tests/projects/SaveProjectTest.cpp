@@ -95,8 +95,10 @@ TEST_F(SaveProjectTest, SaveAsFindsTheNextFreeName) {
     fs::create_directories(projects());
     Files::writeText(projects() / "project.morvane_pro", "{}");
     Files::writeText(projects() / "project_1.morvane_pro", "{}");
-    fs::create_directories(projects() / "project_2.morvane_pro");  // a folder of the name is taken too
-    EXPECT_EQ(SaveProject::find_file_name(projects(), "project", ".morvane_pro"), "project_3");
+    fs::create_directories(projects() / "project_2.morvane_pro");  // only files count, not a folder
+    EXPECT_EQ(SaveProject::find_file_name(projects(), "project", ".morvane_pro"), "project_2");
+    fs::create_directories(projects() / "folder.morvane_pro");
+    EXPECT_EQ(SaveProject::find_file_name(projects(), "folder", ".morvane_pro"), "folder");
     EXPECT_EQ(SaveProject::find_file_name(projects(), "other", ".morvane_pro"), "other");
 }
 
@@ -179,6 +181,21 @@ TEST_F(SaveProjectTest, FailedSaveKeepsThePreviousFileAndMarksNothing) {
     EXPECT_EQ(saver->lastOutcome, SaveProject::Outcome::Failed);
     EXPECT_TRUE(fs::is_empty(storage / "Temp"));
     EXPECT_EQ(lastProject, "before");
+}
+
+TEST_F(SaveProjectTest, AThumbnailThatNeverComesEndsTheWaitAndKeepsTheOldThumbnail) {
+    addMesh("Only");
+    saveAndWait("kept");
+    const auto before = Files::readBytes(projects() / "kept.thumb");
+    ASSERT_TRUE(before);
+    ProjectsServices::instance().renderThumbnail = [](std::vector<Node*>, int, ProjectsServices::ThumbnailReady) {};
+    addMesh("More");
+    saver->save_project("kept", false);
+    ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }, SaveProject::kThumbnailFrames + 100));
+    EXPECT_EQ(saver->lastOutcome, SaveProject::Outcome::Saved);
+    EXPECT_EQ(readSaved("kept").objects.size(), 2u);
+    EXPECT_EQ(Files::readBytes(projects() / "kept.thumb"), before) << "no new picture: the old one stays";
+    EXPECT_TRUE(fs::is_empty(storage / "Temp"));
 }
 
 TEST_F(SaveProjectTest, NamesThatAreNoSafeFileNameAreRefused) {

@@ -72,6 +72,14 @@ TEST_F(brushSelectionTest, SetUpLoadsNoAlphaBuiltInGroupsAndUserAlphasInOrder) {
     EXPECT_EQ(lib.BrushDisplay->color(), Color::black);
 }
 
+TEST_F(brushSelectionTest, AlphaImagesTooLargeToLoadAreNamedOnceTheLibraryIsUp) {
+    userAlpha("fine.png", 200);
+    AssetsLoader::alphasTooLarge = {(alphasFolder() / "huge.png").string(), (alphasFolder() / "vast.jpg").string()};
+    brushSelection& lib = library();
+    EXPECT_EQ(lib.brushesAlphas.size(), std::size_t(lib.c1 + 1));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"The image is too large to use: huge.png, vast.jpg"});
+}
+
 TEST_F(brushSelectionTest, SelectingBuildsOnlyTheSelectedGridAndGivesItToTheTool) {
     brushSelection& lib = library();
     sculptToolsSelection& tools = palette(1);

@@ -12,6 +12,7 @@
 #include "ui/NumberPattern.h"
 #include "ui/Ue_Slider_fill_centered.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,37 @@ TEST_F(Sliders, WholeNumbersRoundTheStoredValueDown) {
     frame();
     EXPECT_EQ(s.value, 2.0f);
     EXPECT_EQ(control->value(), 2.0f);
+}
+
+TEST_F(Sliders, StoredValuesAreKeptInTheRangeAndNaNGivesTheDefault) {
+    struct Case {
+        const char* id;
+        float stored;
+        bool whole;
+        float shown;
+        const char* readOut;
+    };
+    const Case cases[] = {
+        {"nan", std::numeric_limits<float>::quiet_NaN(), false, 40.0f, "40"},
+        {"high", 250.0f, false, 100.0f, "100"},
+        {"low", -3.5f, false, 10.0f, "10"},
+        {"infinite", std::numeric_limits<float>::infinity(), false, 100.0f, "100"},
+        {"whole_nan", std::numeric_limits<float>::quiet_NaN(), true, 40.0f, "40"},
+        {"whole_low", 9.5f, true, 10.0f, "10"},
+        {"inside", 55.0f, false, 55.0f, "55"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        prefs->setFloat(std::string("Component_2_") + c.id + "_0", c.stored);
+        log.clear();
+        MySlider_& s = makeSlider(c.id, 10, 100, 40);
+        s.wholeNumbers = c.whole;
+        frame();
+        EXPECT_EQ(s.value, c.shown);
+        EXPECT_EQ(control->value(), c.shown);
+        EXPECT_EQ(readout(s), c.readOut);
+        EXPECT_EQ(log, Log{std::string("Onchange(") + c.readOut + ")"});
+    }
 }
 
 TEST_F(Sliders, SilentMovesAreNotStored) {

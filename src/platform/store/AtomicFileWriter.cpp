@@ -2,6 +2,7 @@
 
 #include "platform/store/StoreError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,14 +20,28 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// mkostemp fills the six X with letters and digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kRandomLength = 6;
+
 }  // namespace
+
+bool AtomicFileWriter::isTemporaryName(std::string_view fileName) {
+  if (fileName.size() <= kTemporaryMark.size() + kRandomLength) return false;
+  const std::string_view random = fileName.substr(fileName.size() - kRandomLength);
+  const std::string_view mark = fileName.substr(fileName.size() - kRandomLength - kTemporaryMark.size(), kTemporaryMark.size());
+  return mark == kTemporaryMark &&
+         std::all_of(random.begin(), random.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
+}
 
 std::optional<AtomicFileWriter> AtomicFileWriter::open(const std::filesystem::path& target, std::string* error) {
   if (target.filename().empty()) {
     setError(error, "no file name in \"" + target.string() + "\"");
     return std::nullopt;
   }
-  std::string pattern = target.string() + ".tmp-XXXXXX";
+  std::string pattern = target.string() + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     setError(error, systemErrorText("cannot create a temporary file for", target, errno));

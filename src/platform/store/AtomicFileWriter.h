@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -30,6 +31,10 @@ public:
   bool commit(std::string* error = nullptr);
 
   const std::filesystem::path& temporaryPath() const { return temporary_; }
+
+  // Whether a file name has the form of a temporary file of this writer (the target's name +
+  // ".tmp-" + six letters or digits), as a writer killed before its commit leaves behind.
+  static bool isTemporaryName(std::string_view fileName);
 
 private:
   AtomicFileWriter(std::filesystem::path target, std::filesystem::path temporary, int fd);

@@ -38,7 +38,7 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<ImageSize> imageSize(std::span<const std::uint8_t> bytes, std::string* error) {
   // Only PNG and JPEG are expected; stb's other decoders (TGA has no signature at all) would
   // otherwise be tried on whatever bytes arrive.
   if (!startsWith(bytes, kPngSignature) && !startsWith(bytes, kJpegSignature)) {
@@ -49,12 +49,20 @@ std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> bytes, std
     setError(error, "image file too large");
     return std::nullopt;
   }
-  const auto length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+  ImageSize size;
+  int channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, &channels)) {
     setError(error, std::string("corrupt image: ") + stbi_failure_reason());
     return std::nullopt;
   }
+  return size;
+}
+
+std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+  const std::optional<ImageSize> size = imageSize(bytes, error);
+  if (!size) return std::nullopt;
+  const auto length = static_cast<int>(bytes.size());
+  int width = size->width, height = size->height, channels = 0;
   if (!validSize(width, height)) {
     setError(error, "image size " + std::to_string(width) + " x " + std::to_string(height) + " out of range");
     return std::nullopt;

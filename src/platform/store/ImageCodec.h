@@ -21,6 +21,15 @@ struct DecodedImage {
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr std::int64_t kMaxImagePixels = std::int64_t{16384} * 8192;
 
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size a PNG or JPEG declares, read from its header without decoding a pixel. Other data
+// gives std::nullopt and the reason.
+std::optional<ImageSize> imageSize(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
 // Decodes a PNG or JPEG file's bytes to RGBA. Corrupt data and absurd sizes give std::nullopt
 // and, when `error` is given, a text saying why.
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

@@ -1,6 +1,8 @@
 #include "platform/store/PrefStore.h"
 
+#include "platform/base/Log.h"
 #include "platform/store/AtomicFileWriter.h"
+#include "platform/store/Base64.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "platform/store/Json.h"
@@ -16,12 +18,23 @@ namespace {
 
 // On disk every value is an object naming its type: {"renderId": {"int": 3}, "volume": {"float": "0.5"}}.
 // Floats are text written by to_chars, so they read back exactly, whatever the locale, NaN included.
+// A string that is not UTF-8 (JSON text must be) is kept as Base64 under its own tag.
 // Sorted objects: a store may hold thousands of keys.
 using PrefJson = nlohmann::json;
 
 constexpr const char* kIntTag = "int";
 constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
+constexpr const char* kBytesTag = "bytes";
+
+bool isUtf8(const std::string& text) {
+  try {
+    (void)PrefJson(text).dump(-1, ' ', false, PrefJson::error_handler_t::strict);
+    return true;
+  } catch (const PrefJson::type_error&) {
+    return false;
+  }
+}
 
 std::string floatText(float value) {
   char buffer[32];
@@ -62,6 +75,10 @@ std::optional<PrefStore::Value> parseEntry(const PrefJson& entry) {
     if (auto number = parseFloat(value.get_ref<const std::string&>())) return Value(*number);
   } else if (tag == kStringTag) {
     if (value.is_string()) return Value(value.get<std::string>());
+  } else if (tag == kBytesTag) {
+    if (!value.is_string()) return std::nullopt;
+    if (auto bytes = base64Decode(value.get_ref<const std::string&>()))
+      return Value(std::string(bytes->begin(), bytes->end()));
   }
   return std::nullopt;
 }
@@ -69,7 +86,10 @@ std::optional<PrefStore::Value> parseEntry(const PrefJson& entry) {
 struct EntryToJson {
   PrefJson operator()(int value) const { return {{kIntTag, value}}; }
   PrefJson operator()(float value) const { return {{kFloatTag, floatText(value)}}; }
-  PrefJson operator()(const std::string& value) const { return {{kStringTag, value}}; }
+  PrefJson operator()(const std::string& value) const {
+    if (isUtf8(value)) return {{kStringTag, value}};
+    return {{kBytesTag, base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(value.data()), value.size()))}};
+  }
 };
 
 }  // namespace
@@ -78,15 +98,26 @@ std::filesystem::path PrefStore::defaultFile() { return dataFolder() / "prefs.js
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {}
 
+std::filesystem::path PrefStore::backupFile() const {
+  std::filesystem::path backup = file_;
+  backup += ".bak";
+  return backup;
+}
+
 bool PrefStore::load(std::string* error) {
   values_.clear();
+  dropped_ = false;
   if (!Files::exists(file_)) return true;
   std::string reason;
   const auto text = Files::readText(file_, &reason);
-  if (!text) return setError(error, "cannot load preferences: " + reason);
+  if (!text) {
+    dropped_ = true;
+    return setError(error, "cannot load preferences: " + reason);
+  }
 
   const auto corrupt = [&](const std::string& why) {
     values_.clear();
+    dropped_ = true;
     return setError(error, "preferences file \"" + file_.string() + "\" is corrupt (" + why +
                                "); starting with empty preferences");
   };
@@ -94,25 +125,40 @@ bool PrefStore::load(std::string* error) {
   if (!json) return corrupt(reason);
   if (!json->is_object()) return corrupt("not a JSON object");
   for (const auto& [key, entry] : json->items()) {
-    auto value = parseEntry(entry);
-    if (!value) return corrupt("bad value for key \"" + key + "\"");
-    values_.insert_or_assign(key, std::move(*value));
+    if (auto value = parseEntry(entry)) {
+      values_.insert_or_assign(key, std::move(*value));
+      continue;
+    }
+    dropped_ = true;
+    constexpr std::size_t kShown = 120;
+    std::string shown = toJsonText(entry);
+    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+    Log::warning("preferences: the entry \"" + key + "\" in \"" + file_.string() + "\" is damaged (" + shown +
+                 ") and is left out");
   }
   return true;
 }
 
-bool PrefStore::save(std::string* error) const {
+bool PrefStore::save(std::string* error) {
   PrefJson json = PrefJson::object();
   for (const auto& [key, value] : values_) json[key] = std::visit(EntryToJson{}, value);
   const std::string text = toJsonText(json, 1);
 
   if (!Files::createFolder(file_.parent_path().empty() ? "." : file_.parent_path(), error)) return false;
+  if (dropped_ && Files::exists(file_)) {
+    std::string reason;
+    if (!Files::copy(file_, backupFile(), &reason))
+      return setError(error, "the damaged preferences file is kept as it is, since no backup could be made: " + reason);
+    Log::warning("preferences: the previous file is kept as \"" + backupFile().string() + "\"");
+  }
   auto writer = AtomicFileWriter::open(file_, error);
   if (!writer || !writer->write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error)) {
     return false;
   }
   if (beforeReplace_) beforeReplace_();
-  return writer->commit(error);
+  if (!writer->commit(error)) return false;
+  dropped_ = false;
+  return true;
 }
 
 template <typename T>

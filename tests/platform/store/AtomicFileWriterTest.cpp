@@ -25,6 +25,9 @@ TEST(AtomicFileWriter, TargetIsUntouchedUntilCommitAndNoTemporaryFileStays) {
     ASSERT_TRUE(writer->write(bytesOf("new content")));
     EXPECT_TRUE(fs::exists(writer->temporaryPath()));
     EXPECT_EQ(writer->temporaryPath().parent_path(), folder.path()) << "same folder, so the rename stays atomic";
+    EXPECT_TRUE(AtomicFileWriter::isTemporaryName(writer->temporaryPath().filename().string()))
+        << "what a killed writer leaves is known by its name";
+    EXPECT_FALSE(AtomicFileWriter::isTemporaryName(target.filename().string()));
     EXPECT_EQ(Files::readText(target), "old");
   }  // dropped without commit
   EXPECT_EQ(Files::readText(target), "old");

@@ -1,3 +1,4 @@
+#include "platform/base/Log.h"
 #include "platform/store/Files.h"
 #include "platform/store/PrefStore.h"
 #include "TempFolder.h"
@@ -7,7 +8,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,15 +113,6 @@ TEST_F(PrefStoreTest, CorruptFilesLoadEmptyWithAnError) {
       "\x89PNG garbage \xff\xfe",
       "{\"renderId\": {\"int\": 3}",  // truncated
       "[1, 2, 3]",
-      "{\"renderId\": 3}",
-      "{\"renderId\": {\"int\": 3, \"float\": \"1\"}}",
-      "{\"renderId\": {\"int\": 2147483648}}",
-      "{\"renderId\": {\"int\": 1.5}}",
-      "{\"renderId\": {\"float\": 1.5}}",
-      "{\"renderId\": {\"float\": \"1,5\"}}",
-      "{\"renderId\": {\"string\": 5}}",
-      "{\"renderId\": {\"double\": 5}}",
-      "{\"ok\": {\"int\": 1}, \"bad\": {\"int\": \"x\"}}",
   };
   for (const char* content : cases) {
     SCOPED_TRACE(content);
@@ -132,6 +127,111 @@ TEST_F(PrefStoreTest, CorruptFilesLoadEmptyWithAnError) {
     EXPECT_FALSE(prefs.hasKey("ok"));
     EXPECT_FALSE(prefs.hasKey("renderId"));
   }
+}
+
+// Captures the log's warnings while it lives.
+class Warnings {
+public:
+  Warnings() {
+    id_ = Log::messageReceived().add([this](const LogMessage& m) {
+      if (m.level >= LogLevel::Warning) lines.push_back(m.message);
+    });
+  }
+  ~Warnings() { Log::messageReceived().remove(id_); }
+  std::vector<std::string> lines;
+
+private:
+  ListenerId id_;
+};
+
+TEST_F(PrefStoreTest, ADamagedEntryIsDroppedAloneAndTheFileIsBackedUpBeforeTheRewrite) {
+  const char* const damaged[] = {
+      "{\"renderId\": 3}",
+      "{\"renderId\": {\"int\": 3, \"float\": \"1\"}}",
+      "{\"renderId\": {\"int\": 2147483648}}",
+      "{\"renderId\": {\"int\": 1.5}}",
+      "{\"renderId\": {\"float\": 1.5}}",
+      "{\"renderId\": {\"float\": \"1,5\"}}",
+      "{\"renderId\": {\"string\": 5}}",
+      "{\"renderId\": {\"bytes\": \"not base64!\"}}",
+      "{\"renderId\": {\"double\": 5}}",
+  };
+  Log::setEchoLevel(LogLevel::Exception);
+  for (const char* entry : damaged) {
+    SCOPED_TRACE(entry);
+    // The language, the undo limit and the last project around one bad entry.
+    std::string content = entry;
+    content.insert(1, "\"Component_1_language_0\": {\"int\": 4}, \"last_project\": {\"string\": \"/p/a.morvane_pro\"}, "
+                      "\"Component_4_undo_limit_0\": {\"string\": \"30\"}, ");
+    ASSERT_TRUE(Files::createFolder(file.parent_path()));
+    ASSERT_TRUE(Files::writeText(file, content));
+    std::filesystem::remove(folder / "prefs" / "prefs.json.bak");
+    Warnings warnings;
+    PrefStore prefs(file);
+    std::string error;
+    EXPECT_TRUE(prefs.load(&error)) << error;
+    EXPECT_FALSE(prefs.hasKey("renderId"));
+    EXPECT_EQ(prefs.getInt("Component_1_language_0"), 4);
+    EXPECT_EQ(prefs.getString("last_project"), "/p/a.morvane_pro");
+    EXPECT_EQ(prefs.getString("Component_4_undo_limit_0"), "30");
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("\"renderId\""), std::string::npos) << warnings.lines[0];
+
+    EXPECT_FALSE(Files::exists(prefs.backupFile())) << "loading alone writes nothing";
+    prefs.setInt("VERSION", 2);
+    ASSERT_TRUE(prefs.save(&error)) << error;
+    EXPECT_EQ(prefs.backupFile(), folder / "prefs" / "prefs.json.bak");
+    EXPECT_EQ(Files::readText(prefs.backupFile()), content) << "the file as it was before the rewrite";
+    PrefStore reloaded(file);
+    ASSERT_TRUE(reloaded.load());
+    EXPECT_EQ(reloaded.getString("last_project"), "/p/a.morvane_pro");
+    EXPECT_EQ(reloaded.getInt("VERSION"), 2);
+
+    // Later saves drop nothing more: the backup stays the damaged file's copy.
+    prefs.setInt("VERSION", 3);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(Files::readText(prefs.backupFile()), content);
+  }
+}
+
+TEST_F(PrefStoreTest, AFileThatLoadsEmptyIsBackedUpBeforeItIsReplaced) {
+  ASSERT_TRUE(Files::createFolder(file.parent_path()));
+  ASSERT_TRUE(Files::writeText(file, "{\"last_project\": {\"string\": \"/p/a.morvane_pro\"}"));  // truncated
+  PrefStore prefs(file);
+  EXPECT_FALSE(prefs.load());
+  prefs.setInt("VERSION", 1);
+  ASSERT_TRUE(prefs.save());
+  EXPECT_EQ(Files::readText(prefs.backupFile()), "{\"last_project\": {\"string\": \"/p/a.morvane_pro\"}");
+
+  // A good file is replaced without a backup.
+  std::filesystem::remove(prefs.backupFile());
+  PrefStore good(file);
+  ASSERT_TRUE(good.load());
+  good.setInt("VERSION", 2);
+  ASSERT_TRUE(good.save());
+  EXPECT_FALSE(Files::exists(good.backupFile()));
+}
+
+TEST_F(PrefStoreTest, StringsKeepBytesThatAreNotUtf8) {
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += char(b);
+  const std::string cases[] = {
+      "/home/u/caf\xE9/Morvane/Projects/a.morvane_pro",  // Latin-1 folder name
+      "\xC3\x28", "\xED\xA0\x80", "\xF4\x90\x80\x80", "trailing \xE2\x82", everyByte,
+      std::string("nul\0inside", 10),
+  };
+  {
+    PrefStore prefs(file);
+    for (std::size_t i = 0; i < std::size(cases); ++i) prefs.setString("s" + std::to_string(i), cases[i]);
+    prefs.setString("plain", "caf\xC3\xA9");
+    ASSERT_TRUE(prefs.save());
+  }
+  PrefStore loaded(file);
+  std::string error;
+  ASSERT_TRUE(loaded.load(&error)) << error;
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(loaded.getString("s" + std::to_string(i)), cases[i]) << i;
+  EXPECT_EQ(loaded.getString("plain"), "caf\xC3\xA9");
+  EXPECT_NE(Files::readText(file)->find("\"caf\xC3\xA9\""), std::string::npos) << "UTF-8 stays readable text";
 }
 
 TEST_F(PrefStoreTest, UnreadableFileReportsAnError) {
