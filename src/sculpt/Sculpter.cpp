@@ -1,5 +1,7 @@
 #include "sculpt/Sculpter.h"
 
+#include "sculpt/BrushTracks.h"
+
 #include "core/Inputs.h"
 #include "core/Manager.h"
 #include "core/RedrawRequest.h"
@@ -105,6 +107,12 @@ void Sculpter::start() {
     setRadius(false);
     endInput();
     if (const Node* a = axis.get()) worldSculptPosition = a->transform().position();
+    if (BrushTracks* tracks = BrushTracks::instance) {
+        // The world-size ring starts at the axis marker, hidden.
+        tracks->set_world_brush_size(valueOf(rad2), worldSculptPosition, false);
+        tracks->set_world_brush_strength(valueOf(stg2), worldSculptPosition, false);
+        tracks->end_world_brush_change();
+    }
     update_invert_text();
     translatorListener_ = Translator::onChange([this] { update_invert_text(); });
     themeListener_ = GlobalColors::addThemeListener([this] { update_ui(); });
