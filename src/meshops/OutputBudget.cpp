@@ -13,8 +13,12 @@ OutputBudget::Verdict OutputBudget::judge(double predictedVertices) {
     return predictedVertices >= kWarnVertices ? Verdict::warn : Verdict::fine;
 }
 
-double OutputBudget::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
-                                 Vector3 scale) {
+namespace {
+
+// Sum of measure(cross product of two sides) over the triangles, positions scaled.
+template <class Measure>
+double sumOverTriangles(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles, Vector3 scale,
+                        Measure measure) {
     const std::size_t count = triangles.size() / 3;
     return tbb::parallel_reduce(
         tbb::blocked_range<std::size_t>(0, count, 4096), 0.0,
@@ -25,11 +29,25 @@ double OutputBudget::surfaceArea(std::span<const Vector3> vertices, std::span<co
                 const Vector3 pa = Vector3::Scale(vertices[a], scale);
                 const Vector3 ab = Vector3::Scale(vertices[b], scale) - pa;
                 const Vector3 ac = Vector3::Scale(vertices[c], scale) - pa;
-                sum += 0.5 * double(Vector3::Cross(ab, ac).magnitude());
+                sum += measure(Vector3::Cross(ab, ac));
             }
             return sum;
         },
         std::plus<double>());
+}
+
+}  // namespace
+
+double OutputBudget::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                                 Vector3 scale) {
+    return sumOverTriangles(vertices, triangles, scale, [](Vector3 n) { return 0.5 * double(n.magnitude()); });
+}
+
+double OutputBudget::axisProjectedArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                                       Vector3 scale) {
+    return sumOverTriangles(vertices, triangles, scale, [](Vector3 n) {
+        return 0.5 * (std::abs(double(n.x)) + std::abs(double(n.y)) + std::abs(double(n.z)));
+    });
 }
 
 double OutputBudget::remeshVertices(double area, double edgeLength) {
@@ -39,6 +57,8 @@ double OutputBudget::remeshVertices(double area, double edgeLength) {
     return triangles / 2.0;
 }
 
-double OutputBudget::voxelVertices(double area, double voxelSize) { return area / (voxelSize * voxelSize); }
+double OutputBudget::voxelVertices(double axisProjectedArea, double voxelSize) {
+    return axisProjectedArea / (voxelSize * voxelSize);
+}
 
 }  // namespace morvane
