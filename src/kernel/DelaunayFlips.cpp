@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <unordered_set>
 
 #include "kernel/Vector3d.h"
@@ -64,7 +65,7 @@ bool wantsFlip(const std::vector<unsigned int>& indices, const Surface& s, unsig
   if (!(n1.length() > 0 && n2.length() > 0 && up.length() > 0)) return false;
   const bool folded = !Surface::agrees(s.areaNormal(a, b, m), up, kFoldAgreement) ||
                       !Surface::agrees(s.areaNormal(b, a, x), up, kFoldAgreement);
-  if (!folded && s.angle(m, a, b) + s.angle(x, b, a) <= M_PI + kAngleSlack) return false;
+  if (!folded && s.angle(m, a, b) + s.angle(x, b, a) <= std::numbers::pi + kAngleSlack) return false;
   const Vector3d pair = (s.areaNormal(a, b, m) + s.areaNormal(b, a, x)).normalized();
   const Vector3d keep = folded || !(pair.length() > 0) ? up : pair;
   const double agreement = folded ? kFoldAgreement : kMinNormalAgreement;

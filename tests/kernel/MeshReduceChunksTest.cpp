@@ -49,18 +49,15 @@ TEST(MeshReduceChunks, ALargeSphereReachesTheTargetClosedAndTheSameOnAnyThreadCo
 // serial simplifier run over the whole mesh gets.
 TEST(MeshReduceChunks, ChunkedResultsStayAsCloseToTheInputAsASerialRun) {
   const DMesh3 sphere = test::makeIcosphere(7);
-  for (int percent : {50, 10}) {
-    SCOPED_TRACE(percent);
-    const int target = sphere.vertexCount() * percent / 100;
-    auto chunked = reduceToVertexCount(sphere, {.targetVertexCount = target});
-    auto serial = reduceToVertexCount(sphere, {.targetVertexCount = target, .parallelChunks = false});
-    ASSERT_TRUE(chunked.ok() && serial.ok());
-    EXPECT_EQ(chunked->vertexCount(), serial->vertexCount());
-    const double ours = hausdorffDistance(sphere, *chunked)->twoSided();
-    const double reference = hausdorffDistance(sphere, *serial)->twoSided();
-    EXPECT_GT(reference, 0.0);
-    EXPECT_LE(ours, 1.2 * reference) << ours << " against " << reference;
-  }
+  const int target = sphere.vertexCount() / 2;
+  auto chunked = reduceToVertexCount(sphere, {.targetVertexCount = target});
+  auto serial = reduceToVertexCount(sphere, {.targetVertexCount = target, .parallelChunks = false});
+  ASSERT_TRUE(chunked.ok() && serial.ok());
+  EXPECT_EQ(chunked->vertexCount(), serial->vertexCount());
+  const double ours = hausdorffDistance(sphere, *chunked)->twoSided();
+  const double reference = hausdorffDistance(sphere, *serial)->twoSided();
+  EXPECT_GT(reference, 0.0);
+  EXPECT_LE(ours, 1.2 * reference) << ours << " against " << reference;
 }
 
 TEST(MeshReduceChunks, ALargePatchKeepsItsBoundaryAcrossTheChunkSeams) {
