@@ -20,6 +20,9 @@
 #include "kernel/DistanceGrid.h"
 #include "kernel/GridCsg.h"
 #include "kernel/GridMesher.h"
+#include "kernel/HausdorffDistance.h"
+#include "kernel/MarchingCubes.h"
+#include "kernel/MeshTopology.h"
 #include "kernel/MeshReduce.h"
 #include "kernel/SubdivideByFour.h"
 
@@ -99,18 +102,55 @@ void BM_VoxelRemesh(benchmark::State& state) {
 }
 BENCHMARK(BM_VoxelRemesh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReduceToTenPercent(benchmark::State& state) {
-  const int target = sphere().vertexCount() / 10;
-  int reached = 0;
+// The voxel remesh's two ways of meshing the same distance grid (cell 0.005, the grid's build
+// not timed): argument 0 is OpenVDB's dual-contouring mesher over the band, 1 the kernel's
+// marching cubes over the mesh's box grown by 3 cells. Prints the vertex count, whether the result
+// is closed and manifold, and its two-sided Hausdorff distance to the input.
+void BM_VoxelMeshers(benchmark::State& state) {
+  const DMesh3& input = sphere();
+  const DistanceGridPtr grid = DistanceGrid::fromMesh(input, {.cellSize = kVoxelCell}).value();
+  const bool marching = state.range(0) == 1;
+  DMesh3 mesh;
   for (auto _ : state) {
     const CpuClock cpu(state);
-    reached = reduceToVertexCount(sphere(), {.targetVertexCount = target})->vertexCount();
+    if (marching) {
+      const double margin = 3 * kVoxelCell;
+      AxisAlignedBox3d box = input.bounds();
+      box = {box.min - Vector3d{margin, margin, margin}, box.max + Vector3d{margin, margin, margin}};
+      mesh = marchingCubes(*grid, {.bounds = box, .cubeSize = kVoxelCell}).value();
+    } else {
+      mesh = meshDistanceGrid(*grid).value();
+    }
   }
-  label(state, "target < 1.5 s");
-  state.counters["vertices_target"] = target;
-  state.counters["vertices_out"] = reached;
+  state.SetLabel(marching ? "marching cubes, box + 3 cells" : "dual contouring (the job's)");
+  state.counters["vertices_out"] = mesh.vertexCount();
+  state.counters["closed"] = MeshTopology(mesh).isClosed();
+  state.counters["hausdorff"] = hausdorffDistance(input, mesh)->twoSided();
 }
-BENCHMARK(BM_ReduceToTenPercent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VoxelMeshers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// Reduction to a share of the vertices (the argument, in percent). Also prints the two-sided
+// Hausdorff distance to the input of our result and of one serial simplifier run over the whole
+// mesh, and their ratio, whose target is at most 1.2.
+void BM_Reduce(benchmark::State& state) {
+  const int target = int(std::int64_t(sphere().vertexCount()) * state.range(0) / 100);
+  DMesh3 reduced;
+  for (auto _ : state) {
+    const CpuClock cpu(state);
+    reduced = reduceToVertexCount(sphere(), {.targetVertexCount = target}).value();
+  }
+  const DMesh3 serial =
+      reduceToVertexCount(sphere(), {.targetVertexCount = target, .parallelChunks = false}).value();
+  const double ours = hausdorffDistance(sphere(), reduced)->twoSided();
+  const double reference = hausdorffDistance(sphere(), serial)->twoSided();
+  label(state, state.range(0) == 10 ? "target < 1.5 s; hausdorff_ratio <= 1.2" : "hausdorff_ratio <= 1.2");
+  state.counters["vertices_target"] = target;
+  state.counters["vertices_out"] = reduced.vertexCount();
+  state.counters["hausdorff"] = ours;
+  state.counters["hausdorff_serial"] = reference;
+  state.counters["hausdorff_ratio"] = ours / reference;
+}
+BENCHMARK(BM_Reduce)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GridUnionOfTwoSpheres(benchmark::State& state) {
   const DMesh3& input = sphere();

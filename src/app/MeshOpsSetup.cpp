@@ -4,6 +4,8 @@
 #include "app/UiSetup.h"
 #include "meshops/MeshManager.h"
 #include "meshops/MeshOpsPanel.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/ShaderLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
@@ -30,11 +32,12 @@ private:
 
 }  // namespace
 
-MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input) {
+MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary& shaders) {
     Node& node = Node::create("MeshManager");
     MeshManager& manager = node.addComponent<MeshManager>();
     // The fill colour is the brush's paint colour; the engine is built after this part.
     manager.paintColor = [] { return Sculpter::dis ? Sculpter::dis->paintColor : Color::white; };
+    manager.material_voxel_cube = std::make_shared<Material>(shaders.find("voxel_cube"), "voxel cube");
     node.addComponent<MeshMenuKey>(input);
     MeshOpsPanel::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();

@@ -7,11 +7,12 @@
 namespace morvane {
 
 class InputSystem;
+class ShaderLibrary;
 class UiSetup;
 
 class MeshOpsSetup {
 public:
-    MeshOpsSetup(UiSetup& ui, const InputSystem& input);
+    MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary& shaders);
     MeshOpsSetup(const MeshOpsSetup&) = delete;
     MeshOpsSetup& operator=(const MeshOpsSetup&) = delete;
 };

@@ -78,7 +78,7 @@ int main(int, char** argv) {
         std::optional<morvane::ProjectsSetup> projects;
         // The scene before the viewport, which then leaves the scene to the object manager.
         shell.onMainScreen([&] { scene.emplace(shaders, ui); });
-        shell.onMainScreen([&] { meshOps.emplace(ui, input); });
+        shell.onMainScreen([&] { meshOps.emplace(ui, input, shaders); });
         shell.onMainScreen([&] { sculpt.emplace(ui); });
         shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });

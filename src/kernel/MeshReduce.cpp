@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "kernel/DelaunayFlips.h"
 #include "kernel/UnionFind.h"
 
 namespace morvane {
@@ -224,6 +225,23 @@ KernelResult<DMesh3> gatherUsed(const DMesh3& mesh, const Working& w) {
   return DMesh3::fromBuffers(std::move(out));
 }
 
+// The input surface's area-weighted normals at the working vertices, from the input's triangles:
+// the side a triangle of the result must face.
+std::vector<float> inputNormals(const DMesh3& compact, const Working& w) {
+  std::vector<Vector3d> sums(static_cast<std::size_t>(compact.vertexCount()));
+  for (int t = 0; t < compact.maxTriangleId(); ++t) {
+    if (!compact.isTriangle(t)) continue;
+    const Index3i tri = compact.triangle(t);
+    const Vector3d n = (compact.vertex(tri[1]) - compact.vertex(tri[0])).cross(compact.vertex(tri[2]) - compact.vertex(tri[0]));
+    for (int v : tri) sums[v] += n;
+  }
+  std::vector<float> normals(3 * w.original.size());
+  for (std::size_t v = 0; v < w.original.size(); ++v) {
+    for (int axis = 0; axis < 3; ++axis) normals[3 * v + axis] = static_cast<float>(sums[w.original[v]][axis]);
+  }
+  return normals;
+}
+
 }  // namespace
 
 KernelResult<DMesh3> reduceToVertexCount(const DMesh3& mesh, const ReduceSettings& settings) {
@@ -248,7 +266,7 @@ KernelResult<DMesh3> reduceToVertexCount(const DMesh3& mesh, const ReduceSetting
   w.indices.assign(compact.triangleBuffer().begin(), compact.triangleBuffer().end());
   compactWorking(w);
   const std::size_t target = static_cast<std::size_t>(settings.targetVertexCount);
-  const bool chunked = reduceInChunks(w, target, settings.maxError);
+  const bool chunked = settings.parallelChunks && reduceInChunks(w, target, settings.maxError);
   std::vector<unsigned int> next(w.indices.size());
   const unsigned int options = settings.preserveBoundary ? meshopt_SimplifyLockBorder : 0;
 
@@ -270,6 +288,7 @@ KernelResult<DMesh3> reduceToVertexCount(const DMesh3& mesh, const ReduceSetting
     removePockets(w.indices, w.original.size());
     compactWorking(w);
   }
+  delaunayFlips(w.indices, w.positions, inputNormals(compact, w));
   return gatherUsed(compact, w);
 }
 

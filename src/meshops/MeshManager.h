@@ -20,7 +20,9 @@
 #include "core/ThreadedJob.h"
 #include "platform/base/Color.h"
 #include "platform/base/Event.h"
+#include "platform/base/Vector3.h"
 #include "platform/scene/Component.h"
+#include "ui/Subscription.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +32,9 @@
 
 namespace morvane {
 
+class Material;
 class MeshJob;
+class Ue_edittext;
 
 class MeshManager final : public Component {
 public:
@@ -108,6 +112,19 @@ public:
     void fillcolor();
     void clearcolor();
 
+    // Voxel-size preview: while the voxel-size field is dragged, the current object is drawn once
+    // more with material_voxel_cube, whose "_Scale" is the size, showing the cells it would get.
+    /// Connects the preview to the field's drag events (once, when the panel is built).
+    void set_up_voxel_remesh(Ue_edittext& field);
+    void update_voxel_preview();
+    void end_voxel_preview();
+    /// Draws the voxel-size preview; set by the app from its shaders.
+    std::shared_ptr<Material> material_voxel_cube;
+
+    /// Object space to the scaled frame the voxel grid is built in, and back.
+    static Vector3 to_world_space(Vector3 v, Vector3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
+    static Vector3 to_local_space(Vector3 v, Vector3 s) { return {v.x / s.x, v.y / s.y, v.z / s.z}; }
+
     /// The current object changed: refresh the read-outs.
     void setCurrentObject();
 
@@ -175,6 +192,8 @@ private:
 
     bool busy_ = false;
     ListenerId objectsListener_ = 0;
+    Subscription voxelDrag_;
+    Subscription voxelDragEnd_;
 };
 
 }  // namespace morvane

@@ -70,9 +70,15 @@ void MeshManager::voxel_remesh() {
     const std::optional<float> size =
         positiveSize(ue_Edittext_voxel_size, kDefaultVoxelSize, "@meshops_voxel_size_above_zero");
     if (!size) return;
+    const Vector3 scale = record->node->transform().localScale();
+    if (!(scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f)) {
+        popMessage::show(Translator::getValueIfRefrence("@meshops_voxel_remesh_failed") +
+                             ": the object's scale has a zero axis",
+                         popMessage::type::alert);
+        return;
+    }
     const Mesh& mesh = *record->mesh;
-    const double area =
-        OutputEstimate::surfaceArea(mesh.vertices(), mesh.indices(), record->node->transform().localScale());
+    const double area = OutputEstimate::axisProjectedArea(mesh.vertices(), mesh.indices(), scale);
     whenAllowed(OutputEstimate::voxelVertices(area, *size), "@meshops_use_larger_voxels",
                 [this, size = *size] { startVoxelRemesh(size); });
 }
@@ -82,12 +88,15 @@ void MeshManager::startVoxelRemesh(float voxelSize) {
     if (!record) return;
     auto job = makeJob<voxelremesh_job>();
     record->mesh->recalculateBounds();
-    copyInputs(*record, *job, false);
+    copyInputs(*record, *job, true);
+    // Meshed at the scaled size, so that the cells are cubes as the object is shown.
+    const Vector3 scale = record->node->transform().localScale();
+    for (Vector3& v : job->verts) v = to_world_space(v, scale);
     job->voxel_size = voxelSize;
-    job->scale = record->node->transform().localScale();
-    startMeshJob<voxelremesh_job>(std::move(job), "@voxel_remeshing", "@meshops_voxel_remesh_failed",
-                                  [](voxelremesh_job& done, Objects& target) {
-                                      if (MeshWriteBack::apply(target, done, MeshWriteBack::GlossMetal::reset))
+    startMeshJob<voxelremesh_job>(std::move(job), "", "@meshops_voxel_remesh_failed",
+                                  [scale](voxelremesh_job& done, Objects& target) {
+                                      for (Vector3& v : done.verts_res) v = to_local_space(v, scale);
+                                      if (MeshWriteBack::apply(target, done, MeshWriteBack::GlossMetal::carry))
                                           popMessage::show("voxel remeshed");
                                   });
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/Node.h"
 #include "ui/CheckBox.h"
 #include "ui/Ue_components.h"
+#include "ui/Ue_edittext.h"
 #include "ui/Ue_textview.h"
 
 #include <string>
@@ -82,8 +83,9 @@ void MeshOpsPanel::registerMethods(MethodRegistry& methods) {
     methods.add<bool>("MeshManager.setRemeshSmooth", setter<bool>([](MeshManager& m, bool on) { m.remeshsmooth = on; }));
     methods.add<bool>("MeshManager.setPreserveShape",
                       setter<bool>([](MeshManager& m, bool on) { m.ue_Toggle_preserve_topology = on; }));
-    methods.add<float>("MeshManager.setVoxelSize",
-                       setter<float>([](MeshManager& m, float v) { m.ue_Edittext_voxel_size = text(v); }));
+    methods.add<std::string>("MeshManager.setVoxelSize", setter<std::string>([](MeshManager& m, std::string size) {
+                                 m.ue_Edittext_voxel_size = std::move(size);
+                             }));
     methods.add<float>("MeshManager.setThickness",
                        setter<float>([](MeshManager& m, float v) { m.edittext_thickness = text(v); }));
     methods.add<int>("MeshManager.setDecimateType", setter<int>([](MeshManager& m, int item) {
@@ -132,6 +134,9 @@ Node* MeshOpsPanel::open(PanelLoader& loader, MeshManager& manager, Node* parent
     manager.onDecimateType.add([](bool) {
         if (Node* shown = menu()) Ue_components::refrech_content(shown, true);
     });
+
+    if (Node* node = layer.findChild(std::string(kVoxelSizePath)))
+        if (Ue_edittext* field = node->getComponent<Ue_edittext>()) manager.set_up_voxel_remesh(*field);
 
     const std::string paint = "MeshMenu/Scroll/Viewport/Content/Paint/";
     auto box = [&](const char* row) -> Handle<CheckBox> {

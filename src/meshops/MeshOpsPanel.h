@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view kFile = "meshops_menu.json";
     static constexpr std::string_view kMenuPath = "MeshMenu";
     static constexpr std::string_view kDecimatePath = "MeshMenu/Scroll/Viewport/Content/Decimate";
+    /// The voxel-size field, whose drags show the voxel-size preview.
+    static constexpr std::string_view kVoxelSizePath = "MeshMenu/Scroll/Viewport/Content/VoxelRemesh/VoxelSize";
 
     /// Registers the methods the panel binds: each command of MeshManager under its own name
     /// ("MeshManager.remesh", ...), the setters of its values ("MeshManager.setVoxelSize", ...)

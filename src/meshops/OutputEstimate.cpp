@@ -8,8 +8,12 @@
 
 namespace morvane {
 
-double OutputEstimate::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
-                                   Vector3 scale) {
+namespace {
+
+// Sum of measure(cross product of two sides) over the triangles, positions scaled.
+template <class Measure>
+double sumOverTriangles(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles, Vector3 scale,
+                        Measure measure) {
     const std::size_t count = triangles.size() / 3;
     return tbb::parallel_reduce(
         tbb::blocked_range<std::size_t>(0, count, 4096), 0.0,
@@ -20,11 +24,25 @@ double OutputEstimate::surfaceArea(std::span<const Vector3> vertices, std::span<
                 const Vector3 pa = Vector3::Scale(vertices[a], scale);
                 const Vector3 ab = Vector3::Scale(vertices[b], scale) - pa;
                 const Vector3 ac = Vector3::Scale(vertices[c], scale) - pa;
-                sum += 0.5 * double(Vector3::Cross(ab, ac).magnitude());
+                sum += measure(Vector3::Cross(ab, ac));
             }
             return sum;
         },
         std::plus<double>());
+}
+
+}  // namespace
+
+double OutputEstimate::surfaceArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                                 Vector3 scale) {
+    return sumOverTriangles(vertices, triangles, scale, [](Vector3 n) { return 0.5 * double(n.magnitude()); });
+}
+
+double OutputEstimate::axisProjectedArea(std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
+                                       Vector3 scale) {
+    return sumOverTriangles(vertices, triangles, scale, [](Vector3 n) {
+        return 0.5 * (std::abs(double(n.x)) + std::abs(double(n.y)) + std::abs(double(n.z)));
+    });
 }
 
 double OutputEstimate::remeshVertices(double area, double edgeLength) {
@@ -34,6 +52,8 @@ double OutputEstimate::remeshVertices(double area, double edgeLength) {
     return triangles / 2.0;
 }
 
-double OutputEstimate::voxelVertices(double area, double voxelSize) { return area / (voxelSize * voxelSize); }
+double OutputEstimate::voxelVertices(double axisProjectedArea, double voxelSize) {
+    return axisProjectedArea / (voxelSize * voxelSize);
+}
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "KernelFixtures.h"
+#include "kernel/HausdorffDistance.h"
 #include "kernel/MeshMeasures.h"
 #include "kernel/MeshReduce.h"
 #include "kernel/MeshTopology.h"
@@ -42,6 +43,21 @@ TEST(MeshReduceChunks, ALargeSphereReachesTheTargetClosedAndTheSameOnAnyThreadCo
   }
   EXPECT_EQ(strangers, 0);
   EXPECT_EQ(wrongColors, 0);
+}
+
+// The chunks and their seams must not cost shape: the result stays as close to the input as one
+// serial simplifier run over the whole mesh gets.
+TEST(MeshReduceChunks, ChunkedResultsStayAsCloseToTheInputAsASerialRun) {
+  const DMesh3 sphere = test::makeIcosphere(7);
+  const int target = sphere.vertexCount() / 2;
+  auto chunked = reduceToVertexCount(sphere, {.targetVertexCount = target});
+  auto serial = reduceToVertexCount(sphere, {.targetVertexCount = target, .parallelChunks = false});
+  ASSERT_TRUE(chunked.ok() && serial.ok());
+  EXPECT_EQ(chunked->vertexCount(), serial->vertexCount());
+  const double ours = hausdorffDistance(sphere, *chunked)->twoSided();
+  const double reference = hausdorffDistance(sphere, *serial)->twoSided();
+  EXPECT_GT(reference, 0.0);
+  EXPECT_LE(ours, 1.2 * reference) << ours << " against " << reference;
 }
 
 TEST(MeshReduceChunks, ALargePatchKeepsItsBoundaryAcrossTheChunkSeams) {

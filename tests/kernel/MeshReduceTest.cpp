@@ -4,6 +4,9 @@
 #include "kernel/MeshMeasures.h"
 #include "kernel/MeshReduce.h"
 #include "kernel/MeshTopology.h"
+#include "kernel/SubdivideByFour.h"
+
+#include <algorithm>
 
 namespace morvane {
 namespace {
@@ -30,6 +33,39 @@ TEST(MeshReduce, HalvesAnIcosphereOf81920TrianglesToExactlyTheTarget) {
     EXPECT_EQ(reduced->vertexColor(v), sphere.vertexColor(it->second));
     EXPECT_EQ(reduced->vertexUV(v), sphere.vertexUV(it->second));
     EXPECT_EQ(reduced->vertexNormal(v), sphere.vertexNormal(it->second));
+  }
+}
+
+// Triangles facing more than 60 degrees off the outward direction of a sphere about the origin,
+// and caps (a corner almost on the opposite side).
+int foldedOrCaps(const DMesh3& mesh) {
+  int count = 0;
+  for (int t = 0; t < mesh.maxTriangleId(); ++t) {
+    if (!mesh.isTriangle(t)) continue;
+    const Index3i tri = mesh.triangle(t);
+    const Vector3d a = mesh.vertex(tri[0]), b = mesh.vertex(tri[1]), c = mesh.vertex(tri[2]);
+    const Vector3d n = (b - a).cross(c - a);
+    const double longest = std::max({(b - a).lengthSquared(), (c - b).lengthSquared(), (a - c).lengthSquared()});
+    count += !(n.dot((a + b + c).normalized()) > 0.5 * n.length()) || n.length() < 1e-3 * longest;
+  }
+  return count;
+}
+
+// The simplifier's weak flip test leaves caps and folded triangles (about 2 % of the triangles of
+// a smooth sphere halved): none may remain on a flatly subdivided sphere, the decimation users
+// run most, and at most one in 4,000 on a smooth one.
+TEST(MeshReduce, LeavesNoFoldedTrianglesOnASubdividedSphereAndFewOnASmoothOne) {
+  DMesh3 flat = test::makeIcosphere(4);
+  ASSERT_TRUE(subdivideByFour(flat).ok());
+  flat = flat.compactCopy();
+  const DMesh3 smooth = test::makeIcosphere(6);
+  for (int percent : {50, 25, 10}) {
+    SCOPED_TRACE(percent);
+    auto flatReduced = reduceToVertexCount(flat, {.targetVertexCount = flat.vertexCount() * percent / 100});
+    auto smoothReduced = reduceToVertexCount(smooth, {.targetVertexCount = smooth.vertexCount() * percent / 100});
+    ASSERT_TRUE(flatReduced.ok() && smoothReduced.ok());
+    EXPECT_EQ(foldedOrCaps(*flatReduced), 0);
+    EXPECT_LE(foldedOrCaps(*smoothReduced), smoothReduced->triangleCount() / 4000);
   }
 }
 

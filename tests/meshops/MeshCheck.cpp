@@ -2,6 +2,7 @@
 
 #include "kernel/DMesh3.h"
 #include "kernel/DMeshAABBTree3.h"
+#include "kernel/HausdorffDistance.h"
 #include "kernel/MeshMeasures.h"
 #include "kernel/MeshTopology.h"
 
@@ -31,6 +32,12 @@ bool closed(MeshArrays mesh) {
 }
 
 double volume(MeshArrays mesh) { return signedVolume(kernelMesh(mesh)); }
+
+double hausdorff(MeshArrays a, MeshArrays b) {
+    auto d = hausdorffDistance(kernelMesh(a), kernelMesh(b));
+    EXPECT_TRUE(d.ok());
+    return d.ok() ? d->twoSided() : INFINITY;
+}
 
 double farthestFrom(MeshArrays mesh, MeshArrays source) {
     const DMesh3 target = kernelMesh(source);

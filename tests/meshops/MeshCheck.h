@@ -18,6 +18,8 @@ struct MeshArrays {
 bool closed(MeshArrays mesh);
 /// Positive for a closed mesh wound outwards.
 double volume(MeshArrays mesh);
+/// Two-sided Hausdorff distance between the two surfaces (sampled, see kernel/HausdorffDistance.h).
+double hausdorff(MeshArrays a, MeshArrays b);
 /// The largest distance from a vertex of `mesh` to the surface of `source`.
 double farthestFrom(MeshArrays mesh, MeshArrays source);
 

@@ -17,6 +17,7 @@
 #include "generators/PrimsIcoSphere.h"
 #include "generators/PrimsPlane.h"
 #include "meshops/MeshManager.h"
+#include "sculpt/subdivJob.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 
@@ -61,6 +62,26 @@ protected:
     }
     ObjectsManager::Objects& sphere(int level = 3, float radius = 1.0f) {
         return add(Prims::IcoSphere::Create(Vector3::zero, level, radius, *objects->sculptMat, Color::white));
+    }
+    /// The unit sphere of `level` split once by four, as the subdivide command does (flat
+    /// midpoints), white, gloss and metalness at their defaults.
+    ObjectsManager::Objects& subdividedSphere(int level) {
+        ObjectsManager::Objects& record = sphere(level);
+        auto job = makeJob<subdivJob>();
+        job->verts.assign(record.mesh->vertices().begin(), record.mesh->vertices().end());
+        job->norms.assign(record.mesh->normals().begin(), record.mesh->normals().end());
+        job->tris.assign(record.mesh->indices().begin(), record.mesh->indices().end());
+        job->Start();
+        job->Join();
+        record.mesh->setVertices(job->verts_res);
+        record.mesh->setTriangles(job->tris_res);
+        record.mesh->setColors(std::vector<Color>(job->verts_res.size(), Color::white));
+        record.mesh->recalculateNormals();
+        record.mesh->recalculateBounds();
+        record.reset_gloss_metal();
+        record.update_vertices_neighbors();
+        record.newMeshData(0, false, "", false);
+        return record;
     }
     /// An open n x n grid over 8 x 8 units.
     ObjectsManager::Objects& plane(int n = 10) {

@@ -17,6 +17,9 @@
 #include "ui/UIComponent.h"
 #include "ui/Ue_button.h"
 #include "ui/Ue_components.h"
+#include "ui/Ue_edittext.h"
+#include "core/Inputs.h"
+#include "platform/gfx/DrawQueue.h"
 #include "ui/Ue_textview.h"
 
 #include <filesystem>
@@ -37,6 +40,7 @@ protected:
         kit.addComponent<Ue_components>();
         kit.addComponent<GlobalColors>();
         registerKitComponents(components);
+        registerKitIIComponents(components);
         registerFeedbackComponents(components);
         MeshOpsPanel::registerMethods(methods);
         PanelLoader loader(components, methods, kPanels);
@@ -75,9 +79,9 @@ TEST_F(MeshOpsPanelTest, ItsWidgetsReachTheManagerAndItsButtonsRunTheCommands) {
     ObjectsManager::Objects& record = sphere(3);
     MeshOpsPanel::toggleMenu();
     frame();
-    EXPECT_EQ(at("VoxelRemesh/VoxelSize").getComponent<MySlider_>()->value, 0.02f);
+    EXPECT_EQ(at("VoxelRemesh/VoxelSize").getComponent<Ue_edittext>()->value, "0.02");
     EXPECT_EQ(meshes->ue_Edittext_voxel_size, "0.02") << "the stored value arrives at start";
-    at("VoxelRemesh/VoxelSize").getComponent<MySlider_>()->setValue(0.1f);
+    at("VoxelRemesh/VoxelSize").getComponent<Ue_edittext>()->setValue("0.1");
     EXPECT_EQ(meshes->ue_Edittext_voxel_size, "0.1");
     click("VoxelRemesh/Run");
     EXPECT_TRUE(meshes->busy());
@@ -94,6 +98,40 @@ TEST_F(MeshOpsPanelTest, ItsWidgetsReachTheManagerAndItsButtonsRunTheCommands) {
     click("Decimate/Run");
     finishJobs();
     EXPECT_TRUE(toasted("Reduced to")) << allToasts();
+}
+
+// Dragging the voxel size draws the current object once more with the cube material at that
+// size, for the next render; letting go asks for one more render, without it.
+TEST_F(MeshOpsPanelTest, DraggingTheVoxelSizeShowsThePreviewAtThatSize) {
+    ASSERT_TRUE(layer);
+    ObjectsManager::Objects& record = sphere(2);
+    record.node->transform().setLocalScale({2.0f, 1.0f, 1.0f});
+    auto cube = std::make_shared<Material>(nullptr, "voxel cube");
+    meshes->material_voxel_cube = cube;
+    MeshOpsPanel::toggleMenu();
+    frame();
+    Ue_edittext& field = *at("VoxelRemesh/VoxelSize").getComponent<Ue_edittext>();
+    ASSERT_TRUE(field.dragable_value_change);
+    DrawQueue::instance().clear();
+    const int redrawsBefore = redraws;
+
+    Inputs::positon = {400.0f, 300.0f, 0.0f};
+    field.start_draging();
+    Inputs::positon = {500.0f, 300.0f, 0.0f};
+    frame();
+    EXPECT_EQ(meshes->ue_Edittext_voxel_size, field.value);
+    const float size = std::stof(field.value);
+    EXPECT_GT(size, 0.02f) << "dragging right grows the size";
+    EXPECT_FLOAT_EQ(cube->getFloat("_Scale"), size);
+    ASSERT_EQ(DrawQueue::instance().size(), 1u);
+    EXPECT_GT(redraws, redrawsBefore);
+
+    const int redrawsDragging = redraws;
+    field.end_draging();
+    EXPECT_GT(redraws, redrawsDragging);
+    EXPECT_EQ(meshes->ue_Edittext_voxel_size, field.value);
+    DrawQueue::instance().clear();
+    Inputs::positon = {};
 }
 
 TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod) {

@@ -18,6 +18,11 @@ TEST(OutputEstimateTest, AreaFollowsTheScaleAndSkipsBadTriangles) {
     // A unit square of edge-0.1 triangles: about 115 vertices; of 0.01-voxels about 10,000.
     EXPECT_NEAR(OutputEstimate::remeshVertices(1.0, 0.1), 115.5, 0.1);
     EXPECT_DOUBLE_EQ(OutputEstimate::voxelVertices(1.0, 0.01), 10'000.0);
+    // An axis-aligned square projects onto one axis plane; tilted by 45 degrees onto two.
+    EXPECT_DOUBLE_EQ(OutputEstimate::axisProjectedArea(quad, triangles), 1.0);
+    const std::vector<Vector3> tilted{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}};
+    EXPECT_NEAR(OutputEstimate::axisProjectedArea(tilted, triangles), 2.0, 1e-6);
+    EXPECT_NEAR(OutputEstimate::axisProjectedArea(tilted, triangles, {1.0f, 2.0f, 1.0f}), 3.0, 1e-6);
 }
 
 TEST(MeshOpsTextTest, CountsInShortForm) {

@@ -3,6 +3,7 @@
 
 #include "platform/gfx/MeshRenderer.h"
 
+#include <cmath>
 #include <set>
 
 namespace morvane::meshops_test {
@@ -82,6 +83,43 @@ TEST_F(ReduceAndFillTest, APercentageShowsInTheReadOutAndIsReached) {
     objects->undoRedo(-1);
     EXPECT_EQ(big.mesh->vertexCount(), 2562u);
     EXPECT_EQ(record.mesh->vertexCount(), 625u);
+}
+
+// The Mesh menu's decimation on a subdivided sphere: a clean, closed surface that stays on the
+// input and shades smoothly.
+TEST_F(ReduceAndFillTest, DecimatingASubdividedSphereGivesAClosedUnfoldedSmoothSurface) {
+    ObjectsManager::Objects& record = subdividedSphere(5);
+    const std::vector<Vector3> input(record.mesh->vertices().begin(), record.mesh->vertices().end());
+    const std::vector<std::uint32_t> inputTriangles(record.mesh->indices().begin(), record.mesh->indices().end());
+    ASSERT_EQ(input.size(), 40962u);
+    meshes->decimate_by_percentage = true;
+    meshes->slider_decimate_percentage = 50.0f;
+    meshes->decimate();
+    finishJobs();
+    ASSERT_TRUE(toasted("Reduced to 20481 vertices")) << allToasts();
+
+    const Mesh& mesh = *record.mesh;
+    const auto vertices = mesh.vertices();
+    const auto triangles = mesh.indices();
+    EXPECT_TRUE(closed({vertices, triangles}));
+    ASSERT_EQ(mesh.normals().size(), vertices.size());
+    float worstNormal = 1.0f;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 p = vertices[i], n = mesh.normals()[i];
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << "vertex " << i;
+        ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z)) << "normal " << i;
+        worstNormal = std::min(worstNormal, Vector3::Dot(n.normalized(), p.normalized()));
+    }
+    // Shading follows the sphere: every vertex normal within 10 degrees of the radius.
+    EXPECT_GT(worstNormal, std::cos(10.0f * 3.14159265f / 180.0f));
+    int folded = 0;
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+        const Vector3 a = vertices[triangles[t]], b = vertices[triangles[t + 1]], c = vertices[triangles[t + 2]];
+        folded += Vector3::Dot(Vector3::Cross(b - a, c - a), a + b + c) <= 0.0f;
+    }
+    EXPECT_EQ(folded, 0);
+    // No dents: the surface stays within a few input edges (about 0.025) of the input.
+    EXPECT_LT(hausdorff({vertices, triangles}, {input, inputTriangles}), 0.01);
 }
 
 TEST_F(ReduceAndFillTest, TypedTargetsMustLieBetweenFourAndTheVertexCount) {

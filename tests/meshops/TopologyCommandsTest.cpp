@@ -4,6 +4,7 @@
 #include "meshops/MeshJob.h"
 #include "meshops/OutputEstimate.h"
 #include "meshops/RemeshJob.h"
+#include "generators/PrimsCube.h"
 #include "platform/scene/Transform.h"
 
 #include <cmath>
@@ -32,16 +33,80 @@ TEST_F(TopologyCommandsTest, VoxelRemeshOfTheDefaultSphereIsClosedOutwardsAndUnd
     EXPECT_NE(mesh.vertexCount(), 40962u);
     EXPECT_TRUE(closed(arrays(mesh)));
     EXPECT_NEAR(volume(arrays(mesh)), 4.0 / 3.0 * std::numbers::pi, 0.05);
-    for (const Color& c : mesh.colors()) ASSERT_EQ(c, Color::white);
+    for (const Color& c : mesh.colors()) ASSERT_NEAR(c.r + c.g + c.b + c.a, 4.0f, 1e-5f) << "unpainted stays white";
     ASSERT_EQ(record.glossiness.size(), mesh.vertexCount());
-    EXPECT_EQ(record.glossiness.front(), 0.5f);
-    EXPECT_EQ(record.metalness.front(), 0.0f);
+    EXPECT_FLOAT_EQ(record.glossiness.front(), 0.5f);
+    EXPECT_FLOAT_EQ(record.metalness.front(), 0.0f);
     EXPECT_EQ(record.vertices_neighbors.count.size(), mesh.vertexCount());
     EXPECT_EQ(undoSteps(), stepsBefore + 1);
     EXPECT_GT(brushReloads, 0);
 
     objects->undoRedo(-1);
     EXPECT_EQ(record.mesh->vertexCount(), 40962u);
+}
+
+// Voxel remesh rebuilds the surface; the paint on it (colour, mask, gloss, metalness) must
+// survive, taken from the closest point of the old surface.
+TEST_F(TopologyCommandsTest, VoxelRemeshKeepsColourMaskGlossAndMetalnessWhereTheyWere) {
+    ObjectsManager::Objects& record = sphere(5);
+    record.node->transform().setLocalScale({1.5f, 1.0f, 1.0f});
+    // Red, masked, glossy and metallic top; a half-masked blue bottom; white in between.
+    std::vector<Color> paint = colors();
+    for (std::size_t i = 0; i < paint.size(); ++i) {
+        const float y = record.mesh->vertices()[i].y;
+        if (y > 0.2f) {
+            paint[i] = {1.0f, 0.0f, 0.0f, 0.0f};
+            record.glossiness[i] = 0.9f;
+            record.metalness[i] = 0.7f;
+        } else if (y < -0.2f) {
+            paint[i] = {0.0f, 0.0f, 1.0f, 0.5f};
+        }
+    }
+    setColors(paint);
+    record.update_gloss_metal();
+    record.newMeshData(0, false, "", false);
+    const std::size_t before = record.mesh->vertexCount();
+    meshes->ue_Edittext_voxel_size = "0.04";
+    meshes->voxel_remesh();
+    finishJobs();
+    ASSERT_TRUE(toasted("voxel remeshed")) << allToasts();
+
+    const Mesh& mesh = *record.mesh;
+    ASSERT_NE(mesh.vertexCount(), before);
+    ASSERT_EQ(mesh.colors().size(), mesh.vertexCount());
+    ASSERT_EQ(record.glossiness.size(), mesh.vertexCount());
+    ASSERT_EQ(mesh.uv2().size(), mesh.vertexCount());
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 1e-5f && std::abs(a.g - b.g) < 1e-5f && std::abs(a.b - b.b) < 1e-5f &&
+               std::abs(a.a - b.a) < 1e-5f;
+    };
+    int top = 0, bottom = 0, middle = 0;
+    for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
+        const float y = mesh.vertices()[i].y;
+        const Color c = mesh.colors()[i];
+        if (y > 0.3f) {
+            ++top;
+            ASSERT_TRUE(near(c, Color(1.0f, 0.0f, 0.0f, 0.0f))) << "vertex " << i;
+            ASSERT_NEAR(record.glossiness[i], 0.9f, 1e-5f);
+            ASSERT_NEAR(record.metalness[i], 0.7f, 1e-5f);
+            ASSERT_NEAR(mesh.uv2()[i].x, 0.9f, 1e-5f);
+        } else if (y < -0.3f) {
+            ++bottom;
+            ASSERT_TRUE(near(c, Color(0.0f, 0.0f, 1.0f, 0.5f))) << "vertex " << i;
+            ASSERT_NEAR(record.glossiness[i], 0.5f, 1e-5f);
+            ASSERT_NEAR(record.metalness[i], 0.0f, 1e-5f);
+        } else if (std::abs(y) < 0.1f) {
+            ++middle;
+            ASSERT_TRUE(near(c, Color::white)) << "vertex " << i;
+        }
+    }
+    EXPECT_GT(top, 100);
+    EXPECT_GT(bottom, 100);
+    EXPECT_GT(middle, 100);
+
+    objects->undoRedo(-1);
+    EXPECT_EQ(record.mesh->vertexCount(), before);
+    EXPECT_EQ(record.mesh->colors()[0], paint[0]);
 }
 
 TEST_F(TopologyCommandsTest, VoxelRemeshMakesCubicCellsInScaledSpaceAndDividesBack) {
@@ -281,25 +346,51 @@ TEST_F(TopologyCommandsTest, ARefusedRemeshSaysSoAsItIsAndLogsTheReason) {
     EXPECT_EQ(undoSteps(), stepsBefore);
 }
 
-TEST_F(TopologyCommandsTest, PredictionsOfTheBudgetComeCloseToWhatTheJobsMake) {
-    struct Case {
-        bool voxel;
-        const char* size;
-    };
-    const Case cases[] = {{true, "0.05"}, {true, "0.1"}, {false, "0.1"}, {false, "0.2"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
+TEST_F(TopologyCommandsTest, PredictionsOfTheRemeshBudgetComeCloseToWhatTheJobMakes) {
+    for (const char* size : {"0.1", "0.2"}) {
+        SCOPED_TRACE(size);
         ObjectsManager::Objects& record = sphere(4);
         const double area = OutputEstimate::surfaceArea(record.mesh->vertices(), record.mesh->indices());
-        const double size = std::stod(c.size);
-        const double predicted = c.voxel ? OutputEstimate::voxelVertices(area, size) : OutputEstimate::remeshVertices(area, size);
-        (c.voxel ? meshes->ue_Edittext_voxel_size : meshes->remeshinput) = c.size;
-        if (c.voxel) meshes->voxel_remesh();
-        else meshes->remesh();
+        const double predicted = OutputEstimate::remeshVertices(area, std::stod(size));
+        meshes->remeshinput = size;
+        meshes->remesh();
         finishJobs();
         const double made = double(record.mesh->vertexCount());
         EXPECT_GT(made, predicted / 1.5);
         EXPECT_LT(made, predicted * 1.5);
+    }
+}
+
+// The voxel budget's prediction against the real job, within a tenth: a round shape crosses half
+// as many cells again as its area says, an axis-aligned box exactly its area.
+TEST_F(TopologyCommandsTest, VoxelRemeshPredictionsComeWithinATenthOfWhatTheJobMakes) {
+    struct Case {
+        const char* shape;
+        const char* size;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {"sphere", "0.05", Vector3::one},
+        {"sphere", "0.03", {2.0f, 1.0f, 0.5f}},
+        {"cube", "0.045", Vector3::one},
+        {"cube", "0.03", {1.0f, 3.0f, 1.0f}},
+        {"subdivided default sphere", "0.02", Vector3::one},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " " + c.size);
+        const std::string shape = c.shape;
+        ObjectsManager::Objects& record = shape == "cube" ? add(Prims::Cube::Create(Vector3::zero, 1.0f, *objects->sculptMat, Color::white))
+                                          : shape == "sphere" ? sphere(4)
+                                                              : subdividedSphere(6);
+        record.node->transform().setLocalScale(c.scale);
+        const double predicted = OutputEstimate::voxelVertices(
+            OutputEstimate::axisProjectedArea(record.mesh->vertices(), record.mesh->indices(), c.scale), std::stod(c.size));
+        meshes->ue_Edittext_voxel_size = c.size;
+        meshes->voxel_remesh();
+        finishJobs();
+        ASSERT_TRUE(toasted("voxel remeshed")) << allToasts();
+        const double made = double(record.mesh->vertexCount());
+        EXPECT_NEAR(made / predicted, 1.0, 0.1) << made << " made, " << predicted << " predicted";
     }
 }
 
