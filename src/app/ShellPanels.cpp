@@ -18,7 +18,6 @@
 #include "platform/scene/Scene.h"
 #include "projects/LoadProject.h"
 #include "ui/HideSideMenu.h"
-#include "ui/ThemeTint.h"
 #include "ui/UI_ListBox.h"
 #include "ui/myToggle.h"
 #include "ui/Ue_button.h"
@@ -112,7 +111,6 @@ ShellPanels::~ShellPanels() {
 
 void ShellPanels::onDestroy() {
     if (ObjectsManager* manager = ObjectsManager::dis; manager && undoListener_) manager->onUndoButtonsChanged.remove(undoListener_);
-    if (Mode* mode = Mode::dis; mode && modeListener_) mode->onModeChanged.remove(modeListener_);
     if (instance == this) instance = nullptr;
 }
 
@@ -211,18 +209,8 @@ void ShellPanels::connectUndo() {
 void ShellPanels::connectModes() {
     Mode* mode = Mode::dis;
     if (!mode) return;
-    modeListener_ = mode->onModeChanged.add([this](int index) { showMode(index); });
-    showMode(mode->CurrentModeindex);
-}
-
-void ShellPanels::showMode(int index) {
-    Node* modes = modes_.get();
-    if (!modes) return;
-    for (std::size_t i = 0; i < modes->childCount(); ++i)
-        if (ThemeTint* tint = modes->child(i).getComponent<ThemeTint>()) {
-            tint->colorName = int(i) == index ? "Secondary_light" : "Primary_light";
-            tint->apply();
-        }
+    mode->container = modes_;
+    mode->modeText = componentAt<UiText>(node(), std::string(kModesPath) + "/ModeName");
 }
 
 void ShellPanels::connectSettings() {

@@ -14,12 +14,14 @@
 // a new one has been drawn for the first time (the app tests read it).
 
 #include "app/UiSetup.h"
+#include "app/WindowPlacement.h"
 #include "platform/store/PrefStore.h"
 
 #include <SDL2/SDL_events.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     /// Adds a part of the main screen, built when it takes over (see the order above).
     void onMainScreen(std::function<void()> build);
 
+    /// Opens the window where it was last (see WindowPlacement) and keeps its place.
+    void placeWindow(Window& window);
     /// Shows the logo screen.
     void start();
     /// Until the app is asked to quit (or restart).
@@ -71,6 +75,7 @@ private:
     InputSystem& input_;
     PrefStore preferences_;
     UiSetup ui_;
+    std::optional<WindowPlacement> window_;
     std::vector<std::function<void()>> mainScreenParts_;
     Translator::LanguageFiles languages_;
     std::filesystem::path screenFile_;
