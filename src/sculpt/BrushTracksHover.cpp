@@ -12,12 +12,9 @@ void BrushTracksHover::lateUpdate() {
     BrushTracks* tracks = BrushTracks::instance;
     Sculpter* engine = Sculpter::dis;
     if (!tracks || !engine) return;
-    // A press belongs to the stroke, which draws and hides the cursor itself.
-    if (Inputs::hold || engine->Sculpting) {
-        shown_ = false;
-        last_.reset();
-        return;
-    }
+    // A press belongs to the stroke, which draws and hides the cursor itself (a press on the
+    // UI draws none).
+    if (Inputs::hold || engine->Sculpting) return stop();
     const std::optional<Vector2> pointer = hoveringPointer ? hoveringPointer() : std::nullopt;
     // The ring lying in the scene shows only while pressed (brushtrack_world hides it otherwise).
     if (!pointer || tracks->worldSize() || (pointerOverUI && pointerOverUI())) return stop();

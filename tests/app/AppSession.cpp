@@ -149,6 +149,10 @@ bool AppSession::resizeWindow(int width, int height) {
            xdotool({"windowsize", "--sync", windowId_, std::to_string(width), std::to_string(height)});
 }
 
+bool AppSession::moveWindow(int x, int y) {
+    return xdotool({"windowmove", "--sync", windowId_, std::to_string(x), std::to_string(y)});
+}
+
 bool AppSession::type(const std::string& text) { return xdotool({"type", "--delay", "20", text}); }
 
 bool AppSession::xdotool(std::vector<std::string> args) {

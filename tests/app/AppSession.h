@@ -86,6 +86,8 @@ public:
     // Moves the app's window to the screen's top-left corner and resizes it, as a window manager
     // would.
     bool resizeWindow(int width, int height);  // X keysym names, with modifiers: "ctrl+z", "Return"
+    // Moves the app's window to (x, y) of the screen, as a user dragging it would.
+    bool moveWindow(int x, int y);
     bool type(const std::string& text);
 
 private:
