@@ -10,6 +10,7 @@
 #include "core/Translator.h"
 #include "meshops/MeshOpsPanel.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/LayoutElement.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/PanelLoader.h"
 #include "platform/canvas/UiScreen.h"
@@ -311,6 +312,10 @@ void ShellPanels::placeModes() {
     portrait_ = portrait;
     // Too many buttons for one row on a narrow screen: the modes get a bar of their own.
     modes->setParent(portrait ? bar : slot, false);
+    // The mode's name: beside the buttons in their own bar, under them (over the view) in the
+    // top bar, whose other buttons keep their places.
+    if (Node* name = modes->findChild("ModeName"))
+        if (auto* item = name->getComponent<LayoutElement>()) item->setIgnoreLayout(!portrait);
     bar->setActive(portrait);
     slot->setActive(!portrait);
     // The object list would cover most of a narrow screen: it waits for its header button.

@@ -52,7 +52,8 @@ public:
     static constexpr int kScreenWidth = 1280, kScreenHeight = 800;
 
     // Starts the app and waits until its window is on screen (and, unless told otherwise, its main
-    // screen); throws std::runtime_error otherwise.
+    // screen, with the pointer then parked in the window's top-left corner); throws
+    // std::runtime_error otherwise.
     explicit AppSession(AppOptions options = {});
     ~AppSession();
 

@@ -13,10 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The 1280 x 800 window: the sphere sits in the middle (a few wheel steps make it fill the
-// middle of the view); the top bar's undo button is left of the redo button and the mode buttons.
+// The 1280 x 800 window: the sphere fills the middle of the view; the top bar's undo button is
+// left of the redo button and the mode buttons.
 constexpr int kCentreX = 640, kCentreY = 400;
-constexpr int kWheelSteps = 12;
 constexpr int kUndoX = 875, kUndoY = 25;
 
 // Share of the pixels around the sphere's middle that differ clearly between two screenshots.
@@ -27,9 +26,6 @@ double sphereChange(const Screenshot& a, const Screenshot& b) {
 TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     AppSession app;
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere and the panels
-    ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
-    for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
-    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
     const Screenshot start = Screenshot::take(app, "sculpt_app_start");
     ASSERT_FALSE(start.empty());
 
