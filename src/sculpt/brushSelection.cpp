@@ -23,7 +23,7 @@
 namespace morvane {
 
 namespace {
-constexpr const char* kTile = "Secondary_dark";
+constexpr const char* kTile = "Primary_light";
 constexpr const char* kSelectedTile = "Secondary_light";
 }  // namespace
 

@@ -105,7 +105,7 @@ TEST_F(brushSelectionTest, OnlyTheChosenTileShowsTheSelectedLook) {
         return out;
     };
     const auto expected = [&](std::size_t chosen) {
-        std::vector<std::string> out(lib.brushesAlphas.size(), "Secondary_dark");
+        std::vector<std::string> out(lib.brushesAlphas.size(), "Primary_light");
         out[chosen] = "Secondary_light";
         return out;
     };
