@@ -1,8 +1,8 @@
 // The desktop shell in the real app, on a 1280 x 800 screen and on a portrait 720 x 1280 one:
 // the window opens fitted to the screen and keeps its place over restarts, the UI keeps its text
 // legible in a low window, a new scene shows its object at a working size and F frames it again,
-// and the desktop keys undo, redo and delete (asking first) while the developer galleries stay
-// shut in the normal build. Screenshots are kept under the build tree.
+// and the desktop keys undo, redo and delete (asking first), but not while a text field has the
+// keyboard, while the developer galleries stay shut in the normal build. Screenshots are kept under the build tree.
 
 #include "AppSession.h"
 #include "Screenshot.h"
@@ -138,6 +138,15 @@ TEST_P(DesktopShellAppTest, KeysUndoRedoAndDeleteWithItsDialogAndNoGalleryOpens)
     after("ctrl+shift+z", "redone", stroked);
     after("ctrl+z", "undone_again", start);
     after("ctrl+y", "redone_by_y", stroked);
+
+    // Keys typed into a text field stay there: Ctrl+Z in the save panel's name field undoes nothing.
+    ASSERT_TRUE(app.key("ctrl+s"));
+    settle();
+    ASSERT_TRUE(app.key("ctrl+z"));
+    settle();
+    ASSERT_TRUE(app.key("Escape"));
+    settle();
+    EXPECT_TRUE(like(stroked)(Screenshot::take(app, prefix + "typed_in_a_field"))) << "the stroke is still there";
 
     // Delete asks first, then deletes the ticked object; undo brings it back.
     if (screen.listX > 0) {
