@@ -53,7 +53,6 @@ void Mode::setMode(int index) {
     if (panel_gizmo) panel_gizmo->setActive(transform);
     recolourButtons();
     showModeName();
-    onModeChanged.invoke(index);
     RedrawRequest::render();
 }
 

@@ -45,8 +45,6 @@ public:
     /// The last change came from the app rather than a button.
     bool modeA = false;
 
-    /// Fired with the new mode index after every change.
-    Event<int> onModeChanged;
     /// Switches the transform gizmo on or off.
     std::function<void(bool active)> gizmoSetActive;
     /// Gives a button's icon the theme's selected or normal colour.

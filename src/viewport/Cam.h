@@ -88,8 +88,8 @@ public:
     /// distance at which the bounds fill kFramedShare of the view's shorter side, in either
     /// projection. Nothing without a current object.
     void frameCurrent();
-    /// Frames the current object at the end of this frame's first pass (a new scene's object is
-    /// made before the rig has placed its camera).
+    /// Frames the current object in this frame's late pass (a new scene's object is made before
+    /// the rig has placed its camera at its first frame).
     static void frameSoon() { framePending_ = true; }
     /// Moves the pivot to the world origin; the camera keeps its distance to the pivot.
     void resetPosition();

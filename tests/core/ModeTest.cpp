@@ -54,7 +54,6 @@ protected:
         mode->gizmoSetActive = [this](bool on) { gizmo.push_back(on); };
         mode->tintIcon = [this](Node& icon, bool selected) { tint[&icon] = selected; };
         mode->refreshLayout = [this](Node& refreshed) { layouts.push_back(&refreshed); };
-        mode->onModeChanged.add([this](int index) { changes.push_back(index); });
     }
     void TearDown() override {
         RedrawRequest::setHandler({});
@@ -76,7 +75,6 @@ protected:
     Node* panel = nullptr;
     Mode* mode = nullptr;
     std::vector<bool> gizmo;
-    std::vector<int> changes;
     std::map<Node*, bool> tint;
     std::vector<Node*> layouts;
     int redraws = 0;
@@ -107,7 +105,6 @@ TEST_F(ModeTest, EachModeLightsItsButtonNamesItselfAndOnlyTransformShowsTheGizmo
         EXPECT_EQ(int(Mode::CurrentMode), index);
         EXPECT_EQ(gizmo.back(), transform);
         EXPECT_EQ(panel->activeSelf(), transform);
-        EXPECT_EQ(changes.back(), index);
         EXPECT_EQ(label->text(), names[index]);
         std::vector<bool> expected(icons.size(), false);
         expected[std::size_t(index)] = true;
