@@ -2,16 +2,21 @@
 
 #include "app/UiSetup.h"
 #include "platform/canvas/ComponentRegistry.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/gfx/Camera.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Node.h"
 #include "sculpt/AlphaComponents.h"
+#include "sculpt/BrushTracksHover.h"
 #include "sculpt/SculptComponents.h"
 #include "sculpt/Sculpter.h"
 #include "sculpt/Sculpting_findverts.h"
 #include "sculpt/brushSelection.h"
 #include "viewport/Cam.h"
+
+#include <SDL2/SDL_mouse.h>
 
 namespace morvane {
 namespace {
@@ -26,7 +31,7 @@ Task linkCamera(Handle<Sculpter> engine) {
 
 }  // namespace
 
-SculptSetup::SculptSetup(UiSetup& ui) {
+SculptSetup::SculptSetup(UiSetup& ui, const InputSystem& input) {
     ComponentRegistry& components = ui.components();
     registerSculptComponents(components);
     registerSculptMethods(ui.methods());
@@ -41,6 +46,15 @@ SculptSetup::SculptSetup(UiSetup& ui) {
     layer->addComponent<Sculpting_findverts>().max_cores = 0;
     for (const char* file : kAlphaPanels) ui.loadPanel(file);
     if (Sculpter* engine = layer->getComponent<Sculpter>()) FrameLoop::startTask(linkCamera(Handle<Sculpter>(engine)), layer);
+    BrushTracksHover& hover = layer->addComponent<BrushTracksHover>();
+    hover.hoveringPointer = [&input]() -> std::optional<Vector2> {
+        if (!SDL_GetMouseFocus() || input.mouseButtonHeld(MouseButton::Left)) return std::nullopt;
+        return input.mousePosition();
+    };
+    hover.pointerOverUI = [] {
+        const EventSystem* events = EventSystem::current();
+        return events && events->isPointerOverGameObject();
+    };
 }
 
 }  // namespace morvane

@@ -4,18 +4,19 @@
 // widgets: the tool strip on the left edge with the quick smooth, mask and paint buttons, the
 // full tool list, the brush bar (size, strength, invert) and the brush settings popup; the
 // multi-threaded brush search; and the alpha library (the built-in alphas of assets/alphas) and
-// brush cursor panels. The engine's capture runs in the early pass of every frame. Build it after the scene model, whose current object it sculpts, and
+// brush cursor panels, with the cursor that follows a hovering mouse. The engine's capture runs in the early pass of every frame. Build it after the scene model, whose current object it sculpts, and
 // before the viewport; it takes the viewport camera once that exists.
 
 namespace morvane {
 
+class InputSystem;
 class UiSetup;
 
 class SculptSetup {
 public:
     static constexpr const char* kFile = "sculpt_tools.json";
 
-    explicit SculptSetup(UiSetup& ui);
+    SculptSetup(UiSetup& ui, const InputSystem& input);
     SculptSetup(const SculptSetup&) = delete;
     SculptSetup& operator=(const SculptSetup&) = delete;
 };

@@ -10,6 +10,7 @@
 #include "core/Translator.h"
 #include "meshops/MeshOpsPanel.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/LayoutElement.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/PanelLoader.h"
 #include "platform/canvas/UiScreen.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/Scene.h"
 #include "projects/LoadProject.h"
 #include "ui/HideSideMenu.h"
-#include "ui/ThemeTint.h"
 #include "ui/UI_ListBox.h"
 #include "ui/myToggle.h"
 #include "ui/Ue_button.h"
@@ -112,7 +112,6 @@ ShellPanels::~ShellPanels() {
 
 void ShellPanels::onDestroy() {
     if (ObjectsManager* manager = ObjectsManager::dis; manager && undoListener_) manager->onUndoButtonsChanged.remove(undoListener_);
-    if (Mode* mode = Mode::dis; mode && modeListener_) mode->onModeChanged.remove(modeListener_);
     if (instance == this) instance = nullptr;
 }
 
@@ -211,18 +210,8 @@ void ShellPanels::connectUndo() {
 void ShellPanels::connectModes() {
     Mode* mode = Mode::dis;
     if (!mode) return;
-    modeListener_ = mode->onModeChanged.add([this](int index) { showMode(index); });
-    showMode(mode->CurrentModeindex);
-}
-
-void ShellPanels::showMode(int index) {
-    Node* modes = modes_.get();
-    if (!modes) return;
-    for (std::size_t i = 0; i < modes->childCount(); ++i)
-        if (ThemeTint* tint = modes->child(i).getComponent<ThemeTint>()) {
-            tint->colorName = int(i) == index ? "Secondary_light" : "Primary_light";
-            tint->apply();
-        }
+    mode->container = modes_;
+    mode->modeText = componentAt<UiText>(node(), std::string(kModesPath) + "/ModeName");
 }
 
 void ShellPanels::connectSettings() {
@@ -323,6 +312,10 @@ void ShellPanels::placeModes() {
     portrait_ = portrait;
     // Too many buttons for one row on a narrow screen: the modes get a bar of their own.
     modes->setParent(portrait ? bar : slot, false);
+    // The mode's name: beside the buttons in their own bar, under them (over the view) in the
+    // top bar, whose other buttons keep their places.
+    if (Node* name = modes->findChild("ModeName"))
+        if (auto* item = name->getComponent<LayoutElement>()) item->setIgnoreLayout(!portrait);
     bar->setActive(portrait);
     slot->setActive(!portrait);
     // The object list would cover most of a narrow screen: it waits for its header button.

@@ -70,7 +70,6 @@ private:
     void connectSettings();
     void connectInfo();
     void connectOtherPanels();
-    void showMode(int index);
     void placeModes();
     void refreshScrim();
     Task hideMenusAfterSetUp();
@@ -90,7 +89,6 @@ private:
     /// Shown once at start so their widgets load, hidden after a frame.
     std::vector<NodeHandle> woken_;
     ListenerId undoListener_ = 0;
-    ListenerId modeListener_ = 0;
     bool portrait_ = false;
     bool placed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/ShellSetup.h"
 
+#include "app/ShellKeys.h"
 #include "app/ShellPanels.h"
 #include "app/StartScreenPictures.h"
 #include "core/Application.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/GlobalColors.h"
+#include "ui/ThemeTint.h"
 #include "ui/UIComponent.h"
 #include "ui/Ue_components.h"
 
@@ -102,12 +104,15 @@ ShellSetup::~ShellSetup() {
 
 void ShellSetup::onMainScreen(std::function<void()> build) { mainScreenParts_.push_back(std::move(build)); }
 
+void ShellSetup::placeWindow(Window& window) { window_.emplace(window, preferences_); }
+
 void ShellSetup::start() { ScreenManager::LoadScene(kLogoScreen); }
 
 bool ShellSetup::startScreenShown() const { return ScreenManager::activeScreen() != "Main"; }
 
 void ShellSetup::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) Application::Quit();
+    if (window_) window_->handleEvent(event);
     if (startScreenShown()) return;
     ui_.handleEvent(event);
     // The back key of the desktop.
@@ -118,6 +123,7 @@ void ShellSetup::handleEvent(const SDL_Event& event) {
 void ShellSetup::beginFrame(int pixelWidth, int pixelHeight) {
     UiScreen::setSize(float(pixelWidth), float(pixelHeight));
     PluginMessages::deliverPending();
+    if (window_) window_->beginFrame();
     freshScreen_ = false;
 }
 
@@ -139,9 +145,16 @@ void ShellSetup::buildShellComponents() {
     shell.addComponent<Native>();
     shell.addComponent<SceneInfo>();
     shell.addComponent<Preferences>();
+    shell.addComponent<ShellKeys>(input_);
     Mode& mode = shell.addComponent<Mode>();
     mode.modeNames = {"mode_sculpt", "mode_paint", "mode_mask", "mode_transform", "mode_navigation"};
-    mode.translate = [](std::string_view key) { return Translator::getValue(key); };
+    mode.tintIcon = [](Node& icon, bool selected) {
+        ThemeTint* tint = icon.getComponent<ThemeTint>();
+        if (!tint) tint = &icon.addComponent<ThemeTint>();
+        tint->colorName = selected ? "Secondary_light" : "PrimaryTextColor";
+        tint->apply();
+    };
+    mode.refreshLayout = [](Node& panel) { Ue_components::refrech_content(&panel, false); };
     Manager& manager = shell.addComponent<Manager>();
     manager.links = makersLinks();
     manager.themeTextColors = [] {
@@ -155,7 +168,7 @@ void ShellSetup::connectObjectsManager() {
     ObjectsManager* manager = ObjectsManager::dis;
     if (!manager) return;
     manager->hooks.undoLimit = [] { return Preferences::undoLimit; };
-    manager->hooks.sceneInfoSetSaved = &SceneInfo::setSaved;
+    manager->hooks.sceneInfoSetSaved = &SceneInfo::showSaved;
     manager->hooks.shellUpdateInfo = [] {
         if (Manager::instance) Manager::instance->updateInfo();
     };

@@ -6,20 +6,22 @@
 //
 // The main screen is built when the loading screen hands over, in this order: the interface
 // layer (event system, translator, feedback layer, input dialogs); the shell's components
-// (Manager, Preferences, SceneInfo, Mode and the plug-in bridges); then every part added with
-// onMainScreen, in the order added; then the shell's panels, whose controls bind to the methods
-// those parts registered, and the hooks between the object manager and the shell.
+// (Manager, Preferences, SceneInfo, Mode, the desktop keys and the plug-in bridges); then every
+// part added with onMainScreen, in the order added; then the shell's panels, whose controls bind
+// to the methods those parts registered, and the hooks between the object manager and the shell.
 //
 // With MORVANE_SCREEN_FILE set, the name of the screen shown is written to that file each time
 // a new one has been drawn for the first time (the app tests read it).
 
 #include "app/UiSetup.h"
+#include "app/WindowPlacement.h"
 #include "platform/store/PrefStore.h"
 
 #include <SDL2/SDL_events.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     /// Adds a part of the main screen, built when it takes over (see the order above).
     void onMainScreen(std::function<void()> build);
 
+    /// Opens the window where it was last (see WindowPlacement) and keeps its place.
+    void placeWindow(Window& window);
     /// Shows the logo screen.
     void start();
     /// Until the app is asked to quit (or restart).
@@ -71,6 +75,7 @@ private:
     InputSystem& input_;
     PrefStore preferences_;
     UiSetup ui_;
+    std::optional<WindowPlacement> window_;
     std::vector<std::function<void()>> mainScreenParts_;
     Translator::LanguageFiles languages_;
     std::filesystem::path screenFile_;

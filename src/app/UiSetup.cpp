@@ -1,5 +1,7 @@
 #include "app/UiSetup.h"
 
+#include "app/WindowUiScale.h"
+
 #include "core/FeedbackComponents.h"
 #include "core/FeedbackGallery.h"
 #include "core/FeedbackLayer.h"
@@ -15,6 +17,9 @@
 #include "ui/KitComponents.h"
 #include "ui/KitGallery.h"
 #include "ui/UiKeys.h"
+
+#include <cstdlib>
+#include <string_view>
 
 namespace morvane {
 
@@ -57,8 +62,13 @@ Node* UiSetup::loadPanel(const std::string& file) const {
     return result.root;
 }
 
+bool UiSetup::developerPages() {
+    const char* on = std::getenv("MORVANE_DEVELOPER");
+    return on && *on && std::string_view(on) != "0";
+}
+
 void UiSetup::handleEvent(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0 || !developerPages()) return;
     if (event.key.keysym.sym == SDLK_F2) toggleGallery();
     if (event.key.keysym.sym == SDLK_F3) toggleKitGallery();
     if (event.key.keysym.sym == SDLK_F4) toggleFeedbackGallery();
@@ -99,6 +109,9 @@ void UiSetup::toggleFeedbackGallery() {
 
 bool UiSetup::overlayVisible() const { return gallery_.get() != nullptr || CanvasRenderer::lastStats().drawCalls > 0; }
 
-void UiSetup::render(int pixelWidth, int pixelHeight) { CanvasRenderer::renderOverlay(pixelWidth, pixelHeight); }
+void UiSetup::render(int pixelWidth, int pixelHeight) {
+    WindowUiScale::apply(float(pixelHeight));
+    CanvasRenderer::renderOverlay(pixelWidth, pixelHeight);
+}
 
 }  // namespace morvane

@@ -3,9 +3,9 @@
 // with (canvas layer, feedback components, widget kit), kept for the whole run, and, once the
 // main screen is built, the event system fed from the platform input, the translator, the
 // feedback layer (toasts, dialogs, waiting screen), the in-app input dialogs the desktop
-// plug-ins ask through, and the galleries of every control: F2 opens and closes the canvas
-// controls, F3 the widget kit, F4 the toast, dialog and waiting-screen demos. The loop asks it to
-// draw the overlay canvases over the viewport.
+// plug-ins ask through, and the galleries of every control for developers: with MORVANE_DEVELOPER
+// set (not "0") F2 opens and closes the canvas controls, F3 the widget kit, F4 the toast, dialog
+// and waiting-screen demos. The loop asks it to draw the overlay canvases over the viewport.
 
 #include "core/Translator.h"
 #include "platform/canvas/ComponentRegistry.h"
@@ -44,6 +44,8 @@ public:
     void buildMainScreen(InputSystem& input, Translator::LanguageFiles languages);
 
     void handleEvent(const SDL_Event& event);
+    /// The developer switch MORVANE_DEVELOPER is set: the gallery keys work.
+    static bool developerPages();
     void toggleGallery();
     void toggleKitGallery();
     void toggleFeedbackGallery();

@@ -1,8 +1,11 @@
 #include "app/ViewportSetup.h"
 
+#include "core/Manager.h"
+
 #include "app/UiSetup.h"
 
 #include "core/Inputs.h"
+#include "core/Manager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/InputField.h"
@@ -125,6 +128,8 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     Navigation& navigation = eye.addComponent<Navigation>();
     navigation.mouse = [&input] { return readMouse(input); };
     eye.addComponent<ViewKeys>(input).textFieldFocused = &InputField::typing;
+    // A new scene shows its object at a working size; an opened project keeps its saved camera.
+    Manager::sceneStarted = &Cam::frameSoon;
     // After the rig: the menu's switches announce their stored states once the rig has started.
     registerViewportMethods(ui.methods());
     if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);

@@ -65,10 +65,12 @@ int main(int, char** argv) {
     bool restart = false;
     try {
         morvane::FrameLoop::reset();
-        morvane::Window window("Morvane", 1280, 800);
+        morvane::Window window("Morvane", morvane::WindowPlacement::kDefaultWidth,
+                               morvane::WindowPlacement::kDefaultHeight);
         morvane::InputSystem input;
         morvane::ShaderLibrary shaders(assetsRoot());
         morvane::ShellSetup shell(assetsRoot(), input);
+        shell.placeWindow(window);
         morvane::UiSetup& ui = shell.ui();
         // The main screen's parts, built in this order when it takes over from the loading screen.
         std::optional<morvane::SceneSetup> scene;
@@ -79,7 +81,7 @@ int main(int, char** argv) {
         // The scene before the viewport, which then leaves the scene to the object manager.
         shell.onMainScreen([&] { scene.emplace(shaders, ui); });
         shell.onMainScreen([&] { meshOps.emplace(ui, input, shaders); });
-        shell.onMainScreen([&] { sculpt.emplace(ui); });
+        shell.onMainScreen([&] { sculpt.emplace(ui, input); });
         shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
         shell.start();

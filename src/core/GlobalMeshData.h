@@ -5,6 +5,7 @@
 #include "core/ObjectsManager.h"
 #include "core/meshData.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ObjectsManager::GlobalMeshData {
     std::vector<std::shared_ptr<meshData>> multi_meshData;
     /// Parallel to multi_meshData: entry i was recorded for record i; a record may occur twice.
     std::vector<Objects*> multi_Object;
+    /// Tells the steps apart over the whole run (the one the project was saved at, say).
+    std::uint64_t serial = 0;
 };
 
 }  // namespace morvane

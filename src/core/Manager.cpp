@@ -100,6 +100,7 @@ void Manager::newS() {
     SceneInfo::setLatestProject("");
     if (ObjectsManager* manager = ObjectsManager::dis) manager->clearALl(true);
     updateInfo();
+    callHook(sceneStarted);
 }
 
 void Manager::newSession() {

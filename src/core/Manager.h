@@ -50,6 +50,8 @@ public:
     /// a new scene itself when that fails); unset: the last project cannot be reopened yet and a
     /// new scene is started.
     static inline std::function<void(const std::string& path)> reopenLastProject;
+    /// Runs after newS has made the new scene (the viewport frames its object).
+    static inline std::function<void()> sceneStarted;
 
     Links links;
     bool is_beta = false;

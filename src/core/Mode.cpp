@@ -1,10 +1,19 @@
 #include "core/Mode.h"
 
 #include "core/RedrawRequest.h"
+#include "core/Translator.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/EventInterfaces.h"
+#include "platform/canvas/UiText.h"
 #include "platform/scene/Node.h"
 
 namespace morvane {
+namespace {
+
+// The icon is the button's second child.
+constexpr std::size_t kIconChild = 1;
+
+}  // namespace
 
 Mode::Mode() { dis = this; }
 
@@ -12,7 +21,25 @@ Mode::~Mode() {
     if (dis == this) dis = nullptr;
 }
 
-void Mode::start() { setMode(0); }
+void Mode::start() {
+    findButtons();
+    setMode(0);
+    languageListener_ = Translator::onChange([this] { showModeName(); });
+    refreshPanel();
+}
+
+void Mode::onDestroy() {
+    if (languageListener_) Translator::removeOnChange(languageListener_);
+    languageListener_ = 0;
+}
+
+void Mode::findButtons() {
+    btns.clear();
+    const Node* buttons = container.get();
+    if (!buttons) return;
+    for (std::size_t i = 0; i < buttons->childCount(); ++i)
+        if (Node& child = buttons->child(i); child.getComponent<IPointerClickHandler>()) btns.emplace_back(&child);
+}
 
 void Mode::setMode(int index) {
     if (index < 0 || index >= kModeCount) {
@@ -24,8 +51,8 @@ void Mode::setMode(int index) {
     const bool transform = CurrentMode == modes::transform;
     if (gizmoSetActive) gizmoSetActive(transform);
     if (panel_gizmo) panel_gizmo->setActive(transform);
-    onModeChanged.invoke(index);
-    refreshModeText();
+    recolourButtons();
+    showModeName();
     RedrawRequest::render();
 }
 
@@ -36,9 +63,25 @@ void Mode::setMode_(int index) {
 
 void Mode::setMode_2(int index) { setMode(index); }
 
-void Mode::refreshModeText() {
+void Mode::recolourButtons() {
+    if (!tintIcon) return;
+    for (std::size_t i = 0; i < btns.size(); ++i) {
+        Node* button = btns[i].get();
+        if (button && button->childCount() > kIconChild) tintIcon(button->child(kIconChild), int(i) == CurrentModeindex);
+    }
+    refreshPanel();
+}
+
+void Mode::showModeName() {
     const std::string key = CurrentModeindex < int(modeNames.size()) ? modeNames[std::size_t(CurrentModeindex)] : "";
-    modeText = translate ? translate(key) : key;
+    if (UiText* label = modeText.get()) label->setText(Translator::getValue(key));
+}
+
+void Mode::refreshPanel() {
+    // The panel two levels above the buttons' container.
+    Node* buttons = container.get();
+    Node* panel = buttons && buttons->parent() ? buttons->parent()->parent() : nullptr;
+    if (panel && refreshLayout) refreshLayout(*panel);
 }
 
 }  // namespace morvane

@@ -1,8 +1,12 @@
 #pragma once
 // The interaction mode: sculpt, vertex paint, mask, transform or navigation. Tools read
 // Mode::CurrentMode to decide whether a touch sculpts (transform and navigation block the brush);
-// the transform gizmo and its panel are on exactly in transform mode. The mode buttons bind
-// their clicks to setMode_2 and follow onModeChanged to show which one is selected.
+// the transform gizmo and its panel are on exactly in transform mode.
+//
+// The mode buttons are the children of `container` that take clicks (others are skipped); their
+// clicks are bound to setMode_2 in the panel. The current mode's button shows its icon (the
+// button's second child) in the selected look, the others in the normal look, and `modeText`
+// shows the mode's name in the chosen language, again after every language change.
 
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
@@ -10,10 +14,11 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace morvane {
+
+class UiText;
 
 class Mode : public Component {
 public:
@@ -27,21 +32,25 @@ public:
     ~Mode() override;
 
     int CurrentModeindex = 0;
+    /// The node whose children are the mode buttons.
+    NodeHandle container;
+    /// The mode buttons found at the first frame, in order.
+    std::vector<NodeHandle> btns;
     /// One translation key per mode.
     std::vector<std::string> modeNames;
-    /// The current mode's translated name.
-    std::string modeText;
+    /// The label showing the current mode's name.
+    Handle<UiText> modeText;
     /// The transform gizmo's panel.
     NodeHandle panel_gizmo;
     /// The last change came from the app rather than a button.
     bool modeA = false;
 
-    /// Fired with the new mode index after every change.
-    Event<int> onModeChanged;
     /// Switches the transform gizmo on or off.
     std::function<void(bool active)> gizmoSetActive;
-    /// The text of a translation key.
-    std::function<std::string(std::string_view key)> translate;
+    /// Gives a button's icon the theme's selected or normal colour.
+    std::function<void(Node& icon, bool selected)> tintIcon;
+    /// Refreshes the layouts of a panel (one frame later).
+    std::function<void(Node& panel)> refreshLayout;
 
     /// Switches to a mode; an index outside the modes is refused.
     void setMode(int index);
@@ -49,11 +58,18 @@ public:
     void setMode_(int index);
     /// For button bindings.
     void setMode_2(int index);
-    /// Shows the current mode's name again (after a language change).
-    void refreshModeText();
 
 protected:
     void start() override;
+    void onDestroy() override;
+
+private:
+    void findButtons();
+    void recolourButtons();
+    void showModeName();
+    void refreshPanel();
+
+    ListenerId languageListener_ = 0;
 };
 
 }  // namespace morvane

@@ -321,6 +321,13 @@ public:
     void undoRedo(int state);
     void updateUndoBtns();
     void clear_history();
+    /// The scene as it stands is saved: undo or redo coming back to this point marks it saved
+    /// again, anything else unsaved.
+    void markSavedHere();
+    /// A change the history does not hold (a rename): no point of the history is saved any more.
+    void forgetSavedState();
+    /// Undo and redo stand where the scene was last saved.
+    bool atSavedState() const;
     void clearMeshDatas();
     /// The undo limit now in force (never below 12).
     int undoLimit() const;
@@ -345,7 +352,14 @@ private:
     void dropRedoTail();
     void trimToLimit();
     void forgetInHistory(const Objects* record);
+    /// The serial of the last applied step; before every step kept, that of the last one trimmed
+    /// away (0 at the start).
+    std::uint64_t positionSerial() const;
     void applyMaterialShaders(bool useGlobal);
+    std::uint64_t nextStepSerial_ = 1;
+    std::uint64_t trimmedSerial_ = 0;
+    /// Where the scene was saved; none when no point of the history is.
+    std::optional<std::uint64_t> savedSerial_ = 0;
 };
 
 }  // namespace morvane

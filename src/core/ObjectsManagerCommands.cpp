@@ -106,6 +106,7 @@ void ObjectsManager::renameObject(Objects& Object) {
 void ObjectsManager::applyName(std::string n, Objects& Object) {
     if (Object.node) Object.node->setName(std::move(n));
     callHook(hooks.objectListUpdateButton, Object);
+    forgetSavedState();
     callHook(hooks.sceneInfoSetSaved, false);
     callHook(hooks.shellUpdateInfo);
 }

@@ -39,6 +39,8 @@ void ObjectsManager::addData(std::span<const std::shared_ptr<meshData>> meshData
     dropRedoTail();
     if (add_data_to_current_stack && currentDataIndex >= 0) {
         GlobalMeshData& step = globalMeshData[std::size_t(currentDataIndex)];
+        // The saved step no longer holds what was saved.
+        if (savedSerial_ == step.serial) savedSerial_.reset();
         step.multi_meshData.insert(step.multi_meshData.end(), meshDatas.begin(), meshDatas.end());
         step.multi_Object.insert(step.multi_Object.end(), records.begin(), records.end());
     } else {
@@ -47,6 +49,7 @@ void ObjectsManager::addData(std::span<const std::shared_ptr<meshData>> meshData
         step.selected_object_new = new_selection;
         step.multi_meshData.assign(meshDatas.begin(), meshDatas.end());
         step.multi_Object.assign(records.begin(), records.end());
+        step.serial = nextStepSerial_++;
         globalMeshData.push_back(std::move(step));
         ++currentDataIndex;
     }
@@ -85,6 +88,7 @@ void ObjectsManager::trimToLimit() {
         Log::info("Object deleted (destroy extra)");
         destroy_object(record);
     }
+    trimmedSerial_ = globalMeshData.front().serial;
     globalMeshData.erase(globalMeshData.begin());
 }
 
@@ -104,6 +108,9 @@ void ObjectsManager::forgetInHistory(const Objects* record) {
             ++s;
             continue;
         }
+        // The scene no longer passes through the state after that step.
+        if (savedSerial_ == step.serial) savedSerial_.reset();
+        if (s == 0) trimmedSerial_ = step.serial;
         globalMeshData.erase(globalMeshData.begin() + std::ptrdiff_t(s));
         if (int(s) <= currentDataIndex) --currentDataIndex;
     }
@@ -131,7 +138,7 @@ void ObjectsManager::undoStep() {
     --currentDataIndex;
     notifyOthers();
     callHook(hooks.objectListUpdateAllButtons);
-    callHook(hooks.sceneInfoSetSaved, false);
+    callHook(hooks.sceneInfoSetSaved, atSavedState());
     undoRedoTail();
 }
 
@@ -150,7 +157,7 @@ void ObjectsManager::redoStep() {
     setCurrentObject(step.selected_object_new, false, false, true);
     notifyOthers();
     callHook(hooks.objectListUpdateAllButtons);
-    callHook(hooks.sceneInfoSetSaved, false);
+    callHook(hooks.sceneInfoSetSaved, atSavedState());
     undoRedoTail();
 }
 
@@ -181,12 +188,25 @@ void ObjectsManager::updateUndoBtns() {
 void ObjectsManager::clear_history() {
     globalMeshData.clear();
     currentDataIndex = -1;
+    // A fresh start, never reached again by undo.
+    trimmedSerial_ = nextStepSerial_++;
+    savedSerial_ = trimmedSerial_;
     callHook(hooks.sceneInfoSetSaved, true);
     callHook(hooks.objectListUpdateAllButtons);
     onObjectsUpdated.invoke(objects_list);
     RedrawRequest::render();
     undoRedo(0);
 }
+
+std::uint64_t ObjectsManager::positionSerial() const {
+    return currentDataIndex >= 0 ? globalMeshData[std::size_t(currentDataIndex)].serial : trimmedSerial_;
+}
+
+void ObjectsManager::markSavedHere() { savedSerial_ = positionSerial(); }
+
+void ObjectsManager::forgetSavedState() { savedSerial_.reset(); }
+
+bool ObjectsManager::atSavedState() const { return savedSerial_ == positionSerial(); }
 
 void ObjectsManager::clearMeshDatas() {
     for (GlobalMeshData& step : globalMeshData)

@@ -47,6 +47,14 @@ void SceneInfo::onDestroy() {
 }
 
 void SceneInfo::setSaved(bool saved) {
+    if (ObjectsManager* manager = ObjectsManager::dis) {
+        if (saved) manager->markSavedHere();
+        else manager->forgetSavedState();
+    }
+    showSaved(saved);
+}
+
+void SceneInfo::showSaved(bool saved) {
     if (!instance) return;
     instance->saved_project = saved;
     instance->update_project_name();

@@ -45,8 +45,11 @@ public:
     SceneInfo();
     ~SceneInfo() override;
 
-    /// Stores the saved flag and refreshes the project name (nothing without an instance).
+    /// Stores the saved flag and refreshes the project name (nothing without an instance); the
+    /// undo history takes the point it stands at as the saved one, or none when unsaved.
     static void setSaved(bool saved);
+    /// Only the flag and the name, for the undo history, which keeps its saved point itself.
+    static void showSaved(bool saved);
     /// The label: the name, or "Unnamed", with "*" while unsaved.
     void update_project_name();
     std::string projectNameText() const;

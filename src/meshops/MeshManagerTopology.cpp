@@ -5,6 +5,7 @@
 
 #include "core/Objects.h"
 #include "core/ThreadedJobOwner.h"
+#include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
 #include "meshops/ExtractJob.h"

@@ -1,6 +1,7 @@
 #include "meshops/MeshOpsPanel.h"
 
 #include "core/InstanceMethods.h"
+#include "core/ObjectsManager.h"
 #include "meshops/MeshManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
@@ -77,6 +78,8 @@ void MeshOpsPanel::registerMethods(MethodRegistry& methods) {
     });
     addInstanceMethod(methods, "MeshManager.hideMask", MeshManager::instance, &MeshManager::hideMask);
     methods.add("MeshManager.toggleMenu", [] { toggleMenu(); });
+    // The object menu's subdivide command, the one the brush settings run too.
+    addInstanceMethod(methods, "ObjectsManager.subdevideMesh", ObjectsManager::dis, &ObjectsManager::subdevideMesh);
 
     methods.add<float>("MeshManager.setRemeshEdgeLength",
                        setter<float>([](MeshManager& m, float v) { m.remeshinput = text(v); }));

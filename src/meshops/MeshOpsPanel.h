@@ -1,8 +1,8 @@
 #pragma once
 // The mesh menu on the main screen until the header menus exist: the layer of
 // assets/panels/meshops_menu.json, a "Mesh" button at the top left that opens and closes a
-// floating menu with every mesh command and its settings (remesh, voxel remesh, extract and
-// extrude, decimate, hole fill, the mask commands, the paint fill). Its widgets keep their values
+// floating menu with every mesh command and its settings (remesh, voxel remesh, subdivide,
+// extract and extrude, decimate, hole fill, the mask commands, the paint fill). Its widgets keep their values
 // in the preferences and hand them to MeshManager through the "MeshManager.*" methods; the
 // decimation read-out and the count field follow the manager.
 
@@ -24,8 +24,9 @@ public:
     static constexpr std::string_view kVoxelSizePath = "MeshMenu/Scroll/Viewport/Content/VoxelRemesh/VoxelSize";
 
     /// Registers the methods the panel binds: each command of MeshManager under its own name
-    /// ("MeshManager.remesh", ...), the setters of its values ("MeshManager.setVoxelSize", ...)
-    /// and "MeshManager.toggleMenu". Each acts on MeshManager::instance when it fires.
+    /// ("MeshManager.remesh", ...), the setters of its values ("MeshManager.setVoxelSize", ...),
+    /// "MeshManager.toggleMenu" and the object manager's "ObjectsManager.subdevideMesh". Each acts
+    /// on the single instance there is when it fires.
     static void registerMethods(MethodRegistry& methods);
     /// Builds the layer under `parent` (none: a scene root) with the menu hidden and connects
     /// `manager`'s read-outs to it; none (logged) when the panel cannot be built.

@@ -213,6 +213,11 @@ public:
     /// stroke after setCurrentObject: on a large mesh this takes long, and selecting or loading
     /// an object must not wait for it. False (logged) when the arrays cannot be indexed.
     bool loadArraysAndIndex();
+    /// Where a press at `screen` (pixels from the bottom-left) would put the brush on the current
+    /// object, in world space, for the cursor while the pointer hovers: false where no stroke
+    /// would start (no brush tool, transform or navigation mode, no hit). The index a first
+    /// stroke would build is built here when missing.
+    bool hoverHit(Vector2 screen, Vector3& point, Vector3& normal);
     /// One list per copy: 2, or the radial count with radial symmetry on.
     void initialize_arrays();
     /// update false: the working positions (and normals) go into the mesh and a redraw is asked;

@@ -141,6 +141,7 @@ Task Sculpter::subCarountine() {
     setCurrentObject();
     WaitingScreen::hide();
     RedrawRequest::render();
+    popMessage::show("@subdivided");
 }
 
 }  // namespace morvane

@@ -18,10 +18,16 @@
 #include "ui/Ue_components.h"
 #include "ui/Ue_longtap.h"
 #include "ui/Shape.h"
+#include "ui/ThemeTint.h"
 
 #include <algorithm>
 
 namespace morvane {
+
+namespace {
+constexpr const char* kTile = "Primary_light";
+constexpr const char* kSelectedTile = "Secondary_light";
+}  // namespace
 
 brushSelection::brushSelection() = default;
 brushSelection::brushSelection(const brushSelection& other) : Cloneable<brushSelection>(other) {
@@ -198,6 +204,13 @@ void brushSelection::showSelected() {
     }
     if (Sculpter::dis)
         if (Shape* preview = Sculpter::dis->previewBrushTrack.get()) preview->setTexture(texture);
+    // The chosen tile in the selected look, the others in the tiles' own.
+    for (const std::shared_ptr<BrushesAlphas>& entry : brushesAlphas)
+        if (Node* tile = entry->button.get())
+            if (ThemeTint* tint = tile->getComponent<ThemeTint>()) {
+                tint->colorName = entry == selectedBrush ? kSelectedTile : kTile;
+                tint->apply();
+            }
 }
 
 void brushSelection::BrushesAlphas::setUp() {

@@ -14,6 +14,7 @@
 #include "platform/canvas/UiText.h"
 #include "ui/BtnEvents.h"
 #include "ui/CheckBox.h"
+#include "ui/ChoiceMark.h"
 #include "ui/GlobalColors.h"
 #include "ui/KitFields.h"
 #include "ui/MySlider.h"
@@ -343,6 +344,7 @@ void registerKitComponents(ComponentRegistry& r) {
                 })
         .ref("image_pin", &Ue_header_buttons::image_pin)
         .value("pinned", &Ue_header_buttons::pinned);
+    KitFields<ChoiceMark>(r.add<ChoiceMark>("ChoiceMark")).value("selected", &ChoiceMark::selected);
     KitFields<Ue_longtap>(r.add<Ue_longtap>("Ue_longtap"))
         .value("durationThreshold", &Ue_longtap::durationThreshold)
         .event("onClick", &Ue_longtap::onClick)

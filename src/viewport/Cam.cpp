@@ -5,13 +5,17 @@
 #include "core/ObjectsManager.h"
 #include "core/SculptingServices.h"
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Material.h"
+#include "platform/gfx/Mesh.h"
 #include "platform/gfx/ShaderGlobals.h"
 #include "platform/scene/Node.h"
 #include "viewport/Navigation.h"
 #include "viewport/Render.h"
 
+#include <algorithm>
+#include <cmath>
 
 namespace morvane {
 namespace {
@@ -104,6 +108,38 @@ void Cam::centerToCurrent() {
     if (!current) return;
     pivot().setPosition(current->transform().position());
     Render::render();
+}
+
+void Cam::frameCurrent() {
+    const ObjectsManager* manager = ObjectsManager::dis;
+    const Node* current = manager ? manager->currentObject_node.get() : nullptr;
+    const ObjectsManager::Objects* record = manager ? manager->currentObject : nullptr;
+    if (!current || !record || !record->mesh) return centerToCurrent();
+    const Transform& place = current->transform();
+    const Bounds& bounds = record->mesh->bounds();
+    pivot().setPosition(place.TransformPoint(bounds.center));
+    const Vector3 scale = place.lossyScale();
+    const float radius = std::max({std::fabs(bounds.extents.x * scale.x), std::fabs(bounds.extents.y * scale.y),
+                                   std::fabs(bounds.extents.z * scale.z)});
+    Navigation* navigation = Navigation::dis;
+    if (!navigation || !cam || !(radius > 0.0f)) {
+        Render::render();
+        return;
+    }
+    // The shorter side: the height in landscape, the width in portrait.
+    const float narrow = std::min(1.0f, cam->aspect());
+    if (cam->orthographic) {
+        navigation->setZoom(-radius / (kFramedShare * narrow) * navigation->ortho_scale);
+    } else {
+        const float halfView = std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad) * narrow;
+        navigation->setZoom(-radius / (kFramedShare * halfView));
+    }
+}
+
+void Cam::lateUpdate() {
+    if (!framePending_) return;
+    framePending_ = false;
+    frameCurrent();
 }
 
 void Cam::resetPosition() {

@@ -82,6 +82,15 @@ public:
     /// The dolly distance, through the navigation's one placement of the camera.
     void setZoom(float z);
     void centerToCurrent();
+    /// Share of the view's shorter side that a framed object's bounds fill.
+    static constexpr float kFramedShare = 0.5f;
+    /// Frames the current object: the pivot to the middle of its bounds and the camera at the
+    /// distance at which the bounds fill kFramedShare of the view's shorter side, in either
+    /// projection. Nothing without a current object.
+    void frameCurrent();
+    /// Frames the current object in this frame's late pass (a new scene's object is made before
+    /// the rig has placed its camera at its first frame).
+    static void frameSoon() { framePending_ = true; }
     /// Moves the pivot to the world origin; the camera keeps its distance to the pivot.
     void resetPosition();
     /// Called when a gesture ends with the pivot moved or turned; reads the placement only.
@@ -107,7 +116,11 @@ public:
 
 protected:
     void start() override;
+    void lateUpdate() override;
     void onDestroy() override;
+
+private:
+    static inline bool framePending_ = false;
 };
 
 }  // namespace morvane

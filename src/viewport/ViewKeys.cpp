@@ -27,7 +27,7 @@ void ViewKeys::update() {
     if (anyDown(input, {SDLK_7, SDLK_KP_7})) rig->setViewRotaion(ctrl ? Cam::Bottom : Cam::Top);
     if (anyDown(input, {SDLK_9, SDLK_KP_9})) rig->setViewRotaion(int(rig->rotations.size()));
     if (anyDown(input, {SDLK_5, SDLK_KP_5, SDLK_p}) && rig->cam) rig->setCamMode(rig->cam->orthographic ? 0 : 1);
-    if (anyDown(input, {SDLK_f, SDLK_KP_PERIOD})) rig->centerToCurrent();
+    if (anyDown(input, {SDLK_f, SDLK_KP_PERIOD})) rig->frameCurrent();
 }
 
 }  // namespace morvane

@@ -2,7 +2,7 @@
 // Keyboard shortcuts for the view, beside the view menu's buttons: the number keys (top
 // row or keypad) pick the preset views (1 front, 3 right, 7 top; with Ctrl back, left, bottom;
 // 9 the opposite of the current view), 5 or P switches between perspective and orthographic,
-// F or the keypad's period centres the view on the current object. Keys typed into a text
+// F or the keypad's period frames the current object (Cam::frameCurrent). Keys typed into a text
 // field are left alone (the UI tells through textFieldFocused).
 
 #include "platform/scene/Component.h"

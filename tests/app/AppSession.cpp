@@ -74,6 +74,9 @@ AppSession::AppSession(AppOptions options)
             windowId_ = output.substr(0, output.find('\n'));
             if (options.waitForMainScreen && !waitForScreen("Main", std::chrono::seconds(20)))
                 throw std::runtime_error("the main screen did not come up (the app shows \"" + screen() + "\")");
+            // The pointer rests in the window's top-left corner, on the top bar beside its
+            // buttons: it hovers neither a control nor the object (whose brush ring would follow it).
+            moveMouse(1, 1);
             return;
         }
         if (const auto status = app_->waitForExit(std::chrono::milliseconds(0)))
@@ -147,6 +150,10 @@ bool AppSession::resizeWindow(int width, int height) {
     // Without a window manager the window keeps its place: put it at the screen's corner.
     return xdotool({"windowmove", "--sync", windowId_, "0", "0"}) &&
            xdotool({"windowsize", "--sync", windowId_, std::to_string(width), std::to_string(height)});
+}
+
+bool AppSession::moveWindow(int x, int y) {
+    return xdotool({"windowmove", "--sync", windowId_, std::to_string(x), std::to_string(y)});
 }
 
 bool AppSession::type(const std::string& text) { return xdotool({"type", "--delay", "20", text}); }

@@ -52,7 +52,8 @@ public:
     static constexpr int kScreenWidth = 1280, kScreenHeight = 800;
 
     // Starts the app and waits until its window is on screen (and, unless told otherwise, its main
-    // screen); throws std::runtime_error otherwise.
+    // screen, with the pointer then parked in the window's top-left corner); throws
+    // std::runtime_error otherwise.
     explicit AppSession(AppOptions options = {});
     ~AppSession();
 
@@ -86,6 +87,8 @@ public:
     // Moves the app's window to the screen's top-left corner and resizes it, as a window manager
     // would.
     bool resizeWindow(int width, int height);  // X keysym names, with modifiers: "ctrl+z", "Return"
+    // Moves the app's window to (x, y) of the screen, as a user dragging it would.
+    bool moveWindow(int x, int y);
     bool type(const std::string& text);
 
 private:

@@ -25,9 +25,8 @@ constexpr double kUnit = 800.0 / 1280.0;
 constexpr int kAddX = int(1280 - (16 + 480) * kUnit + (16 + 128 + 8 + 28) * kUnit);
 constexpr int kHeaderY = int(800 * (1 - 0.92) + (16 + 28) * kUnit);
 constexpr int kCubeItem = 4;
-// The sphere in the middle of the view, made to fill it with a few wheel steps.
+// The sphere in the middle of the view, which a new scene fills with it.
 constexpr int kCentreX = 640, kCentreY = 400;
-constexpr int kWheelSteps = 12;
 // The middle of the view, where the zoomed-in shapes lie.
 constexpr int kViewX0 = 440, kViewY0 = 250, kViewX1 = 840, kViewY1 = 550;
 // Inside the save panel, in the middle of the window.
@@ -45,9 +44,6 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         AppSession app({.home = home});
         std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere
         // Sculpt: a stroke across the sphere.
-        ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
-        for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
-        std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
         ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
         ASSERT_TRUE(app.mouseDown(1));
         for (int step = 1; step <= 18; ++step) {

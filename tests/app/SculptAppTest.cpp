@@ -15,10 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The 1280 x 800 window: the sphere sits in the middle (a few wheel steps make it fill the
-// middle of the view); the top bar's undo button is left of the redo button and the mode buttons.
+// The 1280 x 800 window: the sphere fills the middle of the view; the top bar's undo button is
+// left of the redo button and the mode buttons.
 constexpr int kCentreX = 640, kCentreY = 400;
-constexpr int kWheelSteps = 12;
 constexpr int kUndoX = 875, kUndoY = 25;
 // The tool strip on the left: Standard and Planar; the brush bar's size slider runs from 0.02 at
 // x 156 to 1 at x 297 (each tool keeps its own size).
@@ -34,9 +33,6 @@ double sphereChange(const Screenshot& a, const Screenshot& b) {
 TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     AppSession app;
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere and the panels
-    ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
-    for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
-    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
     const Screenshot start = Screenshot::take(app, "sculpt_app_start");
     ASSERT_FALSE(start.empty());
 
@@ -94,10 +90,7 @@ TEST(SculptApp, SmallStandardAndPlanarStrokesStayNearTheSurface) {
     const Environment report("MORVANE_PROJECT_STATE_FILE", state.string());
 
     AppSession app({.home = home});
-    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
-    ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
-    for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
-    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    std::this_thread::sleep_for(3s * MORVANE_APP_SLOWDOWN);  // the sphere, framed to half the view
     const Screenshot start = Screenshot::take(app, "sculpt_app_small_start");
     strokeWith(app, kStandardY, 0.07);
     strokeWith(app, kPlanarY, 0.07);

@@ -204,8 +204,8 @@ TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffAndFollowsTheProjection
     AppSession app;
     settle();
     const Screenshot main = Screenshot::take(app, "shell_view_main");
-    // The View header button; inside the menu, its grid switch (on in a fresh home), and grid
-    // lines in front of the sphere, left of the menu.
+    // The View header button; inside the menu, its grid switch (on in a fresh home), and the
+    // dense grid lines near the horizon, above the sphere and left of the menu.
     ASSERT_TRUE(app.moveMouse(1220, 25));
     ASSERT_TRUE(app.click(1));
     const auto menuShown = [&](const Screenshot& shot) { return shot.changedIn(main, 1000, 70, 1200, 90) > 0.3; };
@@ -214,7 +214,7 @@ TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffAndFollowsTheProjection
 
     ASSERT_TRUE(app.moveMouse(1230, 490));
     ASSERT_TRUE(app.click(1));
-    const auto gridGone = [&](const Screenshot& shot) { return shot.changedIn(open, 300, 440, 600, 550, 24) > 0.03; };
+    const auto gridGone = [&](const Screenshot& shot) { return shot.changedIn(open, 450, 160, 900, 188, 24) > 0.03; };
     const Screenshot off = captureWhen(app, "view_menu_grid_off", gridGone);
     EXPECT_TRUE(gridGone(off)) << "the click reached the grid switch";
     EXPECT_TRUE(menuShown(off)) << "and left the menu open";

@@ -1,6 +1,7 @@
 #include "ObjectsTestSupport.h"
 
 #include "core/ChangedVertices.h"
+#include "core/SceneInfo.h"
 #include "core/meshData.h"
 
 #include <map>
@@ -399,6 +400,66 @@ TEST_F(UndoHistoryTest, ChangeEventAndSavedMarkFollowRecordingAndRestore) {
     EXPECT_FALSE(saved.back());
     manager->clear_history();
     EXPECT_TRUE(saved.back());
+}
+
+// The shell shows the saved mark through SceneInfo, as the app wires it.
+TEST_F(UndoHistoryTest, UndoAndRedoBackToTheSavedPointClearTheUnsavedMark) {
+    SceneInfo& info = Node::create("SceneInfo").addComponent<SceneInfo>();
+    manager->hooks.sceneInfoSetSaved = &SceneInfo::showSaved;
+    const auto mark = [&] { return info.projectNameText(); };
+    create("A");
+    stroke("A");
+    SceneInfo::setSaved(true);  // saved after the first stroke
+    EXPECT_EQ(mark(), "Unnamed");
+    stroke("A");
+    EXPECT_EQ(mark(), "Unnamed*");
+    manager->undoRedo(-1);
+    EXPECT_EQ(mark(), "Unnamed") << "undo came back to the saved state";
+    manager->undoRedo(-1);
+    EXPECT_EQ(mark(), "Unnamed*") << "and past it";
+    manager->undoRedo(1);
+    EXPECT_EQ(mark(), "Unnamed");
+    manager->undoRedo(1);
+    EXPECT_EQ(mark(), "Unnamed*");
+
+    // A change beside the history (a rename) leaves no point of it saved.
+    manager->undoRedo(-1);
+    manager->applyName("B", *find("A"));
+    manager->undoRedo(1);
+    manager->undoRedo(-1);
+    EXPECT_EQ(mark(), "Unnamed*");
+
+    // Saved again, then a new step after undoing past the save: the saved state is gone for good.
+    SceneInfo::setSaved(true);
+    manager->undoRedo(-1);
+    stroke("B");
+    manager->undoRedo(-1);
+    EXPECT_EQ(mark(), "Unnamed*");
+    manager->undoRedo(1);
+    EXPECT_EQ(mark(), "Unnamed*");
+
+    // A step joined to the saved one after the save changes what it holds.
+    SceneInfo::setSaved(true);
+    Objects& record = *find("B");
+    ASSERT_TRUE(record.newMeshData(0, false, "joined", true));
+    stroke("B");
+    manager->undoRedo(-1);
+    EXPECT_EQ(mark(), "Unnamed*");
+}
+
+TEST_F(UndoHistoryTest, ASavedStateTrimmedAwayIsNeverReachedAgain) {
+    SceneInfo& info = Node::create("SceneInfo").addComponent<SceneInfo>();
+    manager->hooks.sceneInfoSetSaved = &SceneInfo::showSaved;
+    create("A");
+    SceneInfo::setSaved(true);
+    for (int i = 0; i < limit + 2; ++i) stroke("A");
+    while (manager->currentDataIndex >= 0) manager->undoRedo(-1);
+    EXPECT_FALSE(info.saved_project) << "the oldest state kept is after the saved one";
+    // Cleared history (a project opened or a new scene) is saved where it starts.
+    manager->clear_history();
+    stroke("A");
+    manager->undoRedo(-1);
+    EXPECT_TRUE(info.saved_project);
 }
 
 TEST_F(UndoHistoryTest, UndoRedoTailRefreshesTheDependentPanelsInOrder) {

@@ -134,6 +134,16 @@ TEST_F(MeshOpsPanelTest, DraggingTheVoxelSizeShowsThePreviewAtThatSize) {
     Inputs::positon = {};
 }
 
+TEST_F(MeshOpsPanelTest, ItsSubdivideButtonRunsTheObjectManagersCommand) {
+    ASSERT_TRUE(layer);
+    int runs = 0;
+    SculptingServices::instance().Subdevide = [&] { ++runs; };
+    MeshOpsPanel::toggleMenu();
+    frame();
+    click("Subdivide/Run");
+    EXPECT_EQ(runs, 1) << "the brush engine's subdivide, the one the brush settings run";
+}
+
 TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod) {
     const Translator::LanguageFiles files = Translator::readLanguageFiles(MORVANE_SOURCE_DIR "/assets/lang");
     const TranslatorTable english = parseTranslatorText(files[0].text, files[0].name);

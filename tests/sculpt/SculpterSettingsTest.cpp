@@ -1,6 +1,7 @@
 // The brush settings, quick tools and the subdivide command's question.
 
 #include "SculpterFixture.h"
+#include "../core/FeedbackTestSupport.h"
 
 #include "platform/canvas/Sprite.h"
 #include "platform/gfx/Image.h"
@@ -81,6 +82,11 @@ TEST_F(SculpterSettings, SubdivideSplitsTheMeshAndUndoesInOneStep) {
     const std::size_t triangles = mesh->indices().size();
     const std::size_t steps = undoSteps();
     engine->toggle_subdivision_smooth = toggle(true);
+    Node& screen = Node::create("Canvas");
+    screen.setTag("Canvas");
+    screen.addComponent<RectTransform>();
+    screen.addComponent<Canvas>().fitToScreen();
+    test::toastHolder(screen);
     engine->Subdevide();  // 3,721 vertices: no question
     // The job runs on its own thread; frames poll it.
     for (int i = 0; i < 5000 && mesh->indices().size() == triangles; ++i) {
@@ -91,6 +97,10 @@ TEST_F(SculpterSettings, SubdivideSplitsTheMeshAndUndoesInOneStep) {
     EXPECT_EQ(object->subdivisions, 1);
     EXPECT_EQ(undoSteps(), steps + 1);
     EXPECT_EQ(std::size_t(engine->vcount), mesh->vertexCount());
+    const std::vector<std::string> toasts = test::openToastTexts();
+    ASSERT_EQ(toasts.size(), 1u) << "the end is told";
+    EXPECT_NE(toasts[0].find("ubdivided"), std::string::npos) << toasts[0];
+    popMessage::unregister();
     // The normals are the area-weighted ones of the final (smoothed) positions.
     const std::vector<Vector3> shown(mesh->normals().begin(), mesh->normals().end());
     mesh->recalculateNormals();

@@ -4,6 +4,7 @@
 #include "platform/store/Base64.h"
 #include "platform/store/ImageCodec.h"
 #include "sculpt/sculptToolsSelection.h"
+#include "ui/ThemeTint.h"
 #include "ui/Ue_longtap.h"
 
 #include <cstdlib>
@@ -102,6 +103,25 @@ TEST_F(brushSelectionTest, SelectingBuildsOnlyTheSelectedGridAndGivesItToTheTool
     EXPECT_FLOAT_EQ(held->getValue(0.5f, 0.5f), 1.0f) << "a worker's copy stays whole";
     lib.clickedBrush(999, true);
     EXPECT_EQ(lib.selcted_index, 0) << "out of range selects no alpha";
+}
+
+TEST_F(brushSelectionTest, OnlyTheChosenTileShowsTheSelectedLook) {
+    brushSelection& lib = library();
+    const auto looks = [&] {
+        std::vector<std::string> out;
+        for (const auto& entry : lib.brushesAlphas) out.push_back(entry->button->getComponent<ThemeTint>()->colorName);
+        return out;
+    };
+    const auto expected = [&](std::size_t chosen) {
+        std::vector<std::string> out(lib.brushesAlphas.size(), "Primary_light");
+        out[chosen] = "Secondary_light";
+        return out;
+    };
+    EXPECT_EQ(looks(), expected(0)) << "no alpha is chosen at start";
+    tapButtonOf(*lib.brushesAlphas[2]);
+    EXPECT_EQ(looks(), expected(2));
+    tapButtonOf(*lib.brushesAlphas[1]);
+    EXPECT_EQ(looks(), expected(1)) << "the look moves with the choice";
 }
 
 TEST_F(brushSelectionTest, DeletingAUserAlphaKeepsEveryOtherSelectionOnItsAlpha) {

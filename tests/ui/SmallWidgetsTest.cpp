@@ -9,8 +9,10 @@
 #include "platform/canvas/UiText.h"
 #include "platform/canvas/VerticalLayoutGroup.h"
 #include <cmath>
+#include "ui/ChoiceMark.h"
 #include "ui/GlobalColors.h"
 #include "ui/Ue_ImageBox.h"
+#include "ui/Ue_button.h"
 #include "ui/Ue_components.h"
 #include "ui/Ue_header_buttons.h"
 #include "ui/Ue_ripple.h"
@@ -38,6 +40,35 @@ TEST_F(SmallWidgets, TextViewTranslatesKeysAndShowsPlainText) {
     EXPECT_EQ(title.text(), "Vertices");
     view.setValue("12.3K");
     EXPECT_EQ(value.text(), "12.3K");
+}
+
+// A row of swatches: the one pressed last shows its mark; a child that is no button (a caption)
+// neither counts nor changes.
+TEST_F(SmallWidgets, ChoiceMarkShowsTheMarkOfTheButtonPressedLast) {
+    RectTransform& row = box(canvasNode(), "Swatches", {360, 640}, {400, 56}, false);
+    Node& caption = box(row.node(), "Caption", {0, 0}, {80, 40}, false).node();
+    Node& captionMark = box(caption, ChoiceMark::kMarkName, {0, 0}, {8, 8}, false).node();
+    std::vector<Ue_button*> swatches;
+    std::vector<Node*> marks;
+    for (int i = 0; i < 3; ++i) {
+        Node& swatch = box(row.node(), "Swatch" + std::to_string(i), {0, 0}, {48, 48}, false).node();
+        swatches.push_back(&swatch.addComponent<Ue_button>());
+        marks.push_back(&box(swatch, ChoiceMark::kMarkName, {0, 0}, {56, 56}, false).node());
+    }
+    ChoiceMark& choice = row.node().addComponent<ChoiceMark>();
+    frame();
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (Node* mark : marks) out.push_back(mark->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false})) << "nothing chosen yet";
+    swatches[2]->onClick.invoke();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(choice.selected, 2);
+    swatches[0]->onClick.invoke();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(captionMark.activeSelf()) << "not a button: left alone";
 }
 
 TEST_F(SmallWidgets, StateGreysASectionButStillCatchesPresses) {

@@ -237,6 +237,30 @@ TEST_F(CamObjectsTest, CentringNeedsACurrentObject) {
     EXPECT_TRUE(Vector3::ApproxEqual(pivot->position(), Vector3::zero));
 }
 
+// Framing puts the object's middle on the pivot and its bounds over half the view's shorter side,
+// in either projection, wherever the object stands and however it is scaled; a new scene asks
+// for it before the rig has placed its camera, and gets it in the same frame's late pass.
+TEST_F(CamObjectsTest, FramingFillsHalfTheShorterSideInBothProjections) {
+    rig->frameCurrent();  // no current object: nothing happens
+    EXPECT_FLOAT_EQ(navigation->zoom, Navigation::kStartZoom);
+    ObjectsManager::Objects& record = addRecord({6.0f, -2.0f, 3.0f});
+    record.node->transform().setLocalScale({3.0f, 3.0f, 3.0f});
+    manager->currentObject_node = record.node;
+    manager->currentObject = &record;
+    for (const int projection : {0, 1}) {
+        SCOPED_TRACE(projection);
+        rig->setCamMode(projection);
+        navigation->setZoom(-200.0f);
+        Cam::frameSoon();
+        frame();
+        EXPECT_TRUE(Vector3::ApproxEqual(pivot->position(), Vector3(6.0f, -2.0f, 3.0f), 1e-3f));
+        renderNow();
+        const Image image = lastRender();
+        const float shorter = float(std::min(image.width(), image.height()));
+        EXPECT_NEAR(float(columnRun(image, pivot->position(), kRed)) / shorter, Cam::kFramedShare, 0.04f);
+    }
+}
+
 TEST_F(CamObjectsTest, VertexColoursStayVisibleInVertexPaintMode) {
     ObjectsManager::Objects& record = addRecord(Vector3::zero);
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace morvane {
@@ -15,7 +16,7 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -58,5 +59,32 @@ void Window::makeCurrent() {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::show() { SDL_ShowWindow(window_); }
+
+WindowRect Window::usableArea() const {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0) return placement();
+    return {area.x, area.y, area.w, area.h};
+}
+
+WindowRect Window::placement() const {
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+    SDL_GetWindowSize(window_, &rect.width, &rect.height);
+    return rect;
+}
+
+void Window::place(const WindowRect& rect) {
+    SDL_SetWindowSize(window_, rect.width, rect.height);
+    SDL_SetWindowPosition(window_, rect.x, rect.y);
+}
+
+Window::Frame Window::frame() const {
+    Frame f;
+    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    return f;
+}
 
 }  // namespace morvane

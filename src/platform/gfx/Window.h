@@ -9,9 +9,16 @@ struct SDL_Window;
 
 namespace morvane {
 
+/// A window's place on the desktop, in screen coordinates (not drawable pixels).
+struct WindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowRect&) const = default;
+};
+
 class Window final : public GlContext {
 public:
-    // Opens a resizable window with a current GL context; throws std::runtime_error on failure.
+    // Makes a resizable window with a current GL context, hidden until show() so it can be placed
+    // first; throws std::runtime_error on failure.
     Window(const std::string& title, int width, int height);
     ~Window() override;
 
@@ -21,6 +28,17 @@ public:
     int pixelHeight() const override;
     unsigned screenFramebuffer() const override { return 0; }
     void swap();
+    void show();
+    /// The part of the window's display that windows may use (without panels and docks).
+    WindowRect usableArea() const;
+    /// Where the window is and its size (its content, without the frame).
+    WindowRect placement() const;
+    void place(const WindowRect& rect);
+    /// Frame sizes the window manager adds around the content; 0 without one.
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    Frame frame() const;
     SDL_Window* handle() const { return window_; }
 
 private:
