@@ -4,6 +4,7 @@
 #include "KitFixture.h"
 
 #include "ui/ScreenFit.h"
+#include "ui/StayOnScreen.h"
 
 namespace morvane::test {
 namespace {
@@ -56,6 +57,20 @@ TEST_F(ScreenFitPanel, APanelPastTheEdgesMovesInAndATallOneIsShortened) {
     EXPECT_NEAR(c[0].y, 10, 0.5f);
     EXPECT_NEAR(panel.rect().height, 1248, 0.5f) << "cut to the screen less its margins, in layout units";
     EXPECT_FALSE(fitOnScreen(panel)) << "once it fits nothing changes";
+}
+
+TEST_F(ScreenFitPanel, APopupKeptOnScreenFollowsANarrowerWindow) {
+    RectTransform& popup = box(canvasNode(), "Popup", {500, 900}, {600, 400});
+    popup.node().addComponent<StayOnScreen>();
+    frame();
+    EXPECT_NEAR(popup.worldCorners()[2].x, 704, 0.5f) << "back inside the 720-pixel screen";
+    UiScreen::setSize(560, 1280);
+    canvas->fitToScreen();
+    frame();
+    const auto c = popup.worldCorners();
+    EXPECT_NEAR(c[0].x, 16, 0.5f);
+    EXPECT_NEAR(c[2].x, 544, 0.5f) << "narrowed to the screen";
+    EXPECT_NEAR(c[2].y, 1100, 0.5f) << "its top stays";
 }
 
 }  // namespace
