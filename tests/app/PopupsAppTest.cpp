@@ -2,8 +2,8 @@
 // 720 x 1280 one: the tool picker shows its last row whole and closes with Escape or a press
 // beside it; the language list opens above the settings menu and Escape or a press beside it
 // closes the list alone; the object row's menu and the objects menu open whole by the right edge
-// and close with Escape or a press beside them, choosing nothing; the about panel closes the same
-// way. Screenshots are kept under the build tree.
+// and close with Escape or a press beside them, choosing nothing; the mesh menu, the brush bar's
+// alphas and the about panel close the same way. Screenshots are kept under the build tree.
 
 #include "AppSession.h"
 #include "Screenshot.h"
@@ -32,6 +32,7 @@ struct Layout {
     Point rowMenu, inRowMenu, headerMenu, inHeaderMenu;
     Point beside;                      // empty viewport, nothing of any popup
     Point side, about, inAbout;        // the side-menu button, its about entry, the about panel's close button
+    Point mesh, inMesh, alphas, inAlphas;  // the mesh header button and a spot of its menu; the brush bar's alphas and the round alpha
 };
 
 class PopupsAppTest : public ::testing::TestWithParam<Layout> {
@@ -94,6 +95,8 @@ TEST_P(PopupsAppTest, EachPopupShowsWholeAndClosesOnEscapeOrAPressBeside) {
     opensAndCloses("tool_picker", l.tools, l.lastTool, main);
     opensAndCloses("row_menu", l.rowMenu, l.inRowMenu, main);
     opensAndCloses("objects_menu", l.headerMenu, l.inHeaderMenu, main);
+    opensAndCloses("mesh_menu", l.mesh, l.inMesh, main);
+    opensAndCloses("alphas", l.alphas, l.inAlphas, main);
     const Screenshot afterMenus = shot("after_menus");
     EXPECT_LT(afterMenus.changed(main, 24), 0.01) << "closing them chose nothing";
 
@@ -127,11 +130,11 @@ TEST_P(PopupsAppTest, EachPopupShowsWholeAndClosesOnEscapeOrAPressBeside) {
 INSTANTIATE_TEST_SUITE_P(
     BothOrientations, PopupsAppTest,
     ::testing::Values(Layout{"landscape", 1280, 800, {30, 85}, {355, 692}, {1257, 25}, {1172, 125}, {1150, 620},
-                             {960, 170}, {-1, -1}, {1202, 172}, {1150, 240}, {1202, 91}, {1150, 200}, {700, 620},
-                             {22, 25}, {100, 232}, {787, 333}},
+                             {960, 170}, {-1, -1}, {1202, 172}, {1150, 240}, {1202, 91}, {1150, 200}, {900, 650},
+                             {22, 25}, {100, 232}, {787, 333}, {1182, 25}, {332, 82}, {440, 695}, {570, 272}},
                       Layout{"portrait", 720, 1280, {40, 140}, {568, 1108}, {684, 40}, {548, 200}, {450, 960},
                              {190, 272}, {504, 40}, {596, 274}, {600, 400}, {596, 146}, {600, 400}, {708, 1270},
-                             {36, 40}, {160, 372}, {596, 534}}),
+                             {36, 40}, {160, 372}, {596, 534}, {564, 40}, {296, 460}, {600, 1112}, {248, 436}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
