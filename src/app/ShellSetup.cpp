@@ -22,8 +22,10 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/GlobalColors.h"
+#include "ui/PopupGuards.h"
 #include "ui/ThemeTint.h"
 #include "ui/UIComponent.h"
+#include "ui/UI_ListBox_pop.h"
 #include "ui/Ue_components.h"
 
 #include <unistd.h>
@@ -115,8 +117,10 @@ void ShellSetup::handleEvent(const SDL_Event& event) {
     if (window_) window_->handleEvent(event);
     if (startScreenShown()) return;
     ui_.handleEvent(event);
-    // The back key of the desktop.
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && ShellPanels::instance)
+    // The back key of the desktop. A pop-up list open over a menu closes by its own rule, first;
+    // a modal surface keeps the menus open.
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && ShellPanels::instance &&
+        !UI_ListBox_pop::isON && !PopupGuards::modalUp())
         ShellPanels::instance->closeMenus();
 }
 

@@ -71,10 +71,6 @@ void ensureInputs(InputSystem& input) {
     if (Inputs::instance) return;
     Inputs& inputs = Node::create("Inputs").addComponent<Inputs>();
     inputs.touchSource = [&input] { return input.touches(); };
-    inputs.pointerOverUI = [](int fingerId) {
-        const EventSystem* events = EventSystem::current();
-        return events && events->isPointerOverGameObject(fingerId);
-    };
     ImageViewer::pinchDistanceDelta = [] { return DetectTouchMovement::pinchDistanceDelta; };
 }
 

@@ -1,7 +1,9 @@
 #include "core/Inputs.h"
 
+#include "core/WaitingScreen.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Clock.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/scene/UpdateOrder.h"
 
 #include <algorithm>
@@ -19,6 +21,10 @@ std::array<Inputs::Touch, Inputs::kSlots> Inputs::Touches{};
 Inputs::Inputs() {
     instance = this;
     resetState();
+    pointerOverUI = [](Vector2 screenPoint) {
+        const EventSystem* events = EventSystem::current();
+        return events && events->isPointOverGameObject(screenPoint);
+    };
 }
 
 Inputs::~Inputs() {
@@ -105,8 +111,8 @@ void Inputs::update() {
         hold = true;
         previewUp = up;
     }
-    isOverUI = !touches.empty() && pointerOverUI && pointerOverUI(touches.front().fingerId);
-    if (down) wasOverUi = isOverUI;
+    isOverUI = !touches.empty() && (WaitingScreen::isOn() || (pointerOverUI && pointerOverUI(touches.front().position)));
+    if (down || (hold && WaitingScreen::isOn())) wasOverUi = isOverUI;
     if (!hold) wasOverUi = false;
 }
 

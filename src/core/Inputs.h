@@ -50,7 +50,10 @@ public:
     /// Touches this frame (the mouse counts as one while its button is held).
     static inline int touchCount = 0;
     static inline float pressure = 1.0f;
+    /// Also true while the waiting screen is up: no touch reaches the view or the brush then.
     static inline bool isOverUI = false;
+    /// Latched when the touch began; a touch held while the waiting screen comes up counts as
+    /// one that began over the UI.
     static inline bool wasOverUi = false;
     /// Seconds since the primary pointer last went down, counting up to 5.
     static inline float lastTapTime = kTapTimeCap;
@@ -60,8 +63,10 @@ public:
 
     /// The platform's touch list of this frame.
     std::function<std::span<const ::morvane::Touch>()> touchSource;
-    /// Whether a UI element lies under the pointer with that finger id.
-    std::function<bool(int fingerId)> pointerOverUI;
+    /// Whether a UI element lies under a screen point; by default the current event system's
+    /// answer for the layout on screen, which holds in the frame a touch begins (the latch
+    /// below is taken then, before the event system has seen the touch).
+    std::function<bool(Vector2 screenPoint)> pointerOverUI;
 
     /// The pen settings as their value fields hold them; a text that does not parse reads as 0.
     std::string edittext_min_pressure = "0";

@@ -31,6 +31,7 @@
 #include "ui/ScrollSave.h"
 #include "ui/Shape.h"
 #include "ui/ShowMenu.h"
+#include "ui/StayOnScreen.h"
 #include "ui/UILineRenderer.h"
 #include "ui/UIline.h"
 #include "ui/TabsSync.h"
@@ -321,6 +322,7 @@ void floatingPanels(ComponentRegistry& r) {
     KitFields<KeepOnScreen>(r.add<KeepOnScreen>("KeepOnScreen"))
         .ref("rect", &KeepOnScreen::rect)
         .value("padding_", &KeepOnScreen::padding_);
+    KitFields<StayOnScreen>(r.add<StayOnScreen>("StayOnScreen")).value("margin", &StayOnScreen::margin);
     KitFields<ImageViewer>(r.add<ImageViewer>("ImageViewer"))
         .ref("imageDisplay", &ImageViewer::imageDisplay)
         .ref("imageDisplayRect", &ImageViewer::imageDisplayRect);

@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "ui/UI_ListBox.h"
 #include "ui/UI_ListBox_menu.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiListen.h"
 #include "ui/uiCanvas.h"
 
@@ -122,6 +123,8 @@ void UI_ListBox_pop::place(int visibleRows) {
         const Canvas* main = uiCanvas::dis();
         area->setAnchoredPosition(position / (main ? main->scaleFactor() : 1.0f));
     }
+    // Opened near an edge (a row's menu at the right, a list low on the screen) it stays whole.
+    fitOnScreen(*area);
 }
 
 void UI_ListBox_pop::choose(int index) {

@@ -1,8 +1,14 @@
 #include "core/Inputs.h"
+#include "core/WaitingScreen.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/TimeSource.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/UiImage.h"
+#include "platform/canvas/UiScreen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Node.h"
 
@@ -45,7 +51,7 @@ protected:
         Inputs::MainActivity = nullptr;
         inputs = &Node::create("Inputs").addComponent<Inputs>();
         inputs->touchSource = [this] { return std::span<const ::morvane::Touch>(touches); };
-        inputs->pointerOverUI = [this](int) { return overUi; };
+        inputs->pointerOverUI = [this](Vector2) { return overUi; };
     }
     void TearDown() override {
         Inputs::MainActivity = nullptr;
@@ -226,6 +232,87 @@ TEST_F(InputsTest, ShortPluginArraysFallBackToThePlatform) {
     EXPECT_EQ(Inputs::Touches[0].type, Inputs::Touch::Type::stylus);
     EXPECT_EQ(Inputs::Touches[1].type, Inputs::Touch::Type::finger);
     EXPECT_FLOAT_EQ(Inputs::Touches[1].Pressure, 0.3f);
+}
+
+/// The input state as the app wires it: no stand-in for the UI query, a real event system fed
+/// the same touches (it runs after the input state in the frame), and a panel on the left half
+/// of a 1280 x 800 screen.
+class InputsOverPanelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEchoLevel(LogLevel::Exception);
+        FrameLoop::reset(clock_);
+        Inputs::MainActivity = nullptr;
+        UiScreen::setSize(1280.0f, 800.0f);
+        Node& root = Node::create("Canvas");
+        root.addComponent<RectTransform>();
+        root.addComponent<Canvas>().fitToScreen();
+        Node& panel = Node::create("Panel", &root);
+        auto& rect = panel.addComponent<RectTransform>();
+        rect.setAnchors({0, 0}, {0.5f, 1});
+        rect.setSizeDelta({0, 0});
+        panel.addComponent<UiImage>();
+        auto& events = Node::create("EventSystem").addComponent<EventSystem>();
+        events.setInputSource([this] {
+            UiInputFrame frame;
+            for (const ::morvane::Touch& t : touches)
+                frame.pointers.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began ? PointerPhase::Began
+                                                                  : t.phase == TouchPhase::Ended ? PointerPhase::Ended
+                                                                                                 : PointerPhase::Moved});
+            return frame;
+        });
+        Node::create("Inputs").addComponent<Inputs>().touchSource = [this] {
+            return std::span<const ::morvane::Touch>(touches);
+        };
+    }
+    void TearDown() override { FrameLoop::reset(); }
+
+    void frame(std::vector<::morvane::Touch> list) {
+        touches = std::move(list);
+        clock_->advance(0.1);
+        FrameLoop::runFrame();
+    }
+    /// A press at `at`, dragged by (300, 0) and lifted; the latch as it stood in each held frame.
+    std::vector<bool> latchDuringDrag(Vector2 at) {
+        std::vector<bool> latched;
+        frame({touchAt(TouchPhase::Began, at)});
+        latched.push_back(Inputs::wasOverUi);
+        frame({touchAt(TouchPhase::Moved, at + Vector2(300, 0))});
+        latched.push_back(Inputs::wasOverUi);
+        frame({touchAt(TouchPhase::Ended, at + Vector2(300, 0))});
+        frame({});
+        return latched;
+    }
+
+    std::shared_ptr<FakeTimeSource> clock_ = std::make_shared<FakeTimeSource>();
+    std::vector<::morvane::Touch> touches;
+};
+
+TEST_F(InputsOverPanelTest, APressOnAPanelIsLatchedOverTheUiFromItsFirstFrame) {
+    EXPECT_EQ(latchDuringDrag({200, 400}), (std::vector<bool>{true, true})) << "a drag that starts on the panel";
+    EXPECT_FALSE(Inputs::wasOverUi) << "released";
+    EXPECT_EQ(latchDuringDrag({900, 400}), (std::vector<bool>{false, false}))
+        << "a drag that starts beside it stays off the UI, also once it is over the panel";
+    frame({touchAt(TouchPhase::Began, {700, 400})});
+    frame({touchAt(TouchPhase::Moved, {200, 400})});
+    EXPECT_TRUE(Inputs::isOverUI) << "over the panel now";
+    EXPECT_FALSE(Inputs::wasOverUi) << "but it began beside it";
+}
+
+TEST_F(InputsOverPanelTest, WhileTheWaitingScreenIsUpEveryTouchIsOverTheUi) {
+    frame({touchAt(TouchPhase::Began, {900, 400})});
+    EXPECT_FALSE(Inputs::wasOverUi);
+    {
+        const WaitingScreen::Hold busy = WaitingScreen::hold("@remesh");
+        frame({touchAt(TouchPhase::Moved, {950, 400})});
+        EXPECT_TRUE(Inputs::isOverUI);
+        EXPECT_TRUE(Inputs::wasOverUi) << "a touch held when the screen came up stops reaching the view";
+        frame({touchAt(TouchPhase::Ended, {950, 400})});
+        frame({});
+        EXPECT_EQ(latchDuringDrag({900, 400}), (std::vector<bool>{true, true})) << "a touch that begins while it is up";
+    }
+    EXPECT_FALSE(WaitingScreen::isOn());
+    EXPECT_EQ(latchDuringDrag({900, 400}), (std::vector<bool>{false, false})) << "and once it is down again";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/PanelLoader.h"
 #include "platform/canvas/RawImage.h"
+#include "platform/canvas/UiRaycaster.h"
+#include "platform/canvas/UiScreen.h"
 #include "platform/canvas/UiText.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/Material.h"
@@ -25,6 +27,7 @@
 #include "ui/ObjectListPanel.h"
 #include "ui/UI_ListBox_menu.h"
 #include "ui/UI_ListBox_pop.h"
+#include "ui/UiKeys.h"
 #include "ui/Ue_components.h"
 
 namespace morvane::test {
@@ -300,6 +303,56 @@ TEST_F(ObjectListTest, MenusSelectAllAndDeleteTheTickedAsOneStep) {
     settle();
     EXPECT_TRUE(first.deleted);
     EXPECT_EQ(rows().size(), 3u);
+}
+
+TEST_F(ObjectListTest, RowAndHeaderMenusOpenOnTopStayOnScreenAndCloseOnEscapeOrAPressBeside) {
+    bool escape = false;
+    UiKeys::source = [&](UiKeys::Key key) { return escape && key == UiKeys::Key::Escape; };
+    for (const Vector2 screen : {Vector2(720, 1280), Vector2(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+        UiScreen::setSize(screen.x, screen.y);
+        for (auto& record : manager->objects_list) manager->destroy_object(record.get());
+        Objects& cube = add(4);
+        Node* header = list->objectsListManu->findChild("Header");
+        for (Node* opener : {&part(cube, "buttons/menu"), header->findChild("More")}) {
+            SCOPED_TRACE(opener->name());
+            frame(0.3);  // well after the last press
+            tapOn(*opener);
+            UI_ListBox_pop* pop = UI_ListBox_pop::get();
+            ASSERT_TRUE(pop && UI_ListBox_pop::isON);
+            const auto area = pop->node().child(0).getComponent<RectTransform>()->worldCorners();
+            EXPECT_GE(area[0].x, 0.0f);
+            EXPECT_LE(area[2].x, screen.x) << "the menu opened by the right edge is whole";
+            EXPECT_GE(area[0].y, 0.0f);
+            EXPECT_LE(area[2].y, screen.y);
+            const Vector2 firstRow = centerOf(*pop->rows().front()->getComponent<RectTransform>());
+            const std::vector<RaycastResult> hits = UiRaycaster::raycastAll(firstRow);
+            ASSERT_FALSE(hits.empty());
+            EXPECT_TRUE(hits.front().node->isChildOf(pop->node())) << "it lies above the list";
+
+            frame(0.3);
+            tap(centerOf(*pop->node().findChild("Area/Header")->getComponent<RectTransform>()));  // on its title
+            EXPECT_TRUE(UI_ListBox_pop::isON) << "a press inside keeps it";
+            frame(0.3);
+            escape = true;
+            frame();
+            escape = false;
+            settle();
+            EXPECT_FALSE(UI_ListBox_pop::isON) << "Escape closes it";
+            EXPECT_TRUE(list->objectsListManu->activeInHierarchy()) << "and only it";
+
+            frame(0.3);
+            tapOn(*opener);
+            ASSERT_TRUE(UI_ListBox_pop::isON);
+            frame(0.3);
+            tap({4, 4});
+            settle();
+            EXPECT_FALSE(UI_ListBox_pop::isON) << "a press beside it closes it";
+        }
+        EXPECT_EQ(rows().size(), 1u) << "no item was chosen";
+        EXPECT_FALSE(cube.selected);
+    }
+    UiKeys::source = nullptr;
 }
 
 TEST_F(ObjectListTest, DestroyedObjectsLoseTheirRowsAndTheListGivesBackItsHooks) {

@@ -60,6 +60,8 @@ bool EventSystem::isPointerOverGameObject(int pointerId) const {
     return data && data->pointerEnter;
 }
 
+bool EventSystem::isPointOverGameObject(Vector2 screenPoint) const { return !UiRaycaster::raycastAll(screenPoint).empty(); }
+
 bool EventSystem::isPointerOverGameObject() const {
     return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return bool(p.second->pointerEnter); });
 }

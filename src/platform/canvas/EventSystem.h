@@ -47,8 +47,13 @@ public:
     /// those handlers is ignored.
     void setSelectedGameObject(Node* node);
 
-    /// True while the pointer is over a UI element.
+    /// True while the pointer is over a UI element, as of the last processed frame: a pointer
+    /// that went down this frame is not known before process() has run.
     bool isPointerOverGameObject(int pointerId) const;
+    /// Whether a UI element lies under a screen point now. Unlike the pointer query it holds in
+    /// the very frame a touch begins, also before this frame's input is processed, so a press
+    /// on a panel can be told from one on the view before any handler has seen it.
+    bool isPointOverGameObject(Vector2 screenPoint) const;
     /// True while any pointer is over a UI element.
     bool isPointerOverGameObject() const;
     /// State of a pointer that is down or hovering, or nullptr.
