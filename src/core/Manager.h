@@ -86,6 +86,9 @@ public:
     void newS();
     void newSession();
     void exit();
+    /// The window's close button: quits at once when nothing would be lost, else asks the same
+    /// unsaved-changes question as exit.
+    void closeWindow();
     void exitNow();
     void restartApp();
     void restartNow();
@@ -128,6 +131,8 @@ protected:
 private:
     Task loading();
     Task startScene();
+    /// The unsaved-changes question; its first button quits.
+    void askQuitUnsaved();
     void openLink(const std::string& url, const char* what);
 };
 

@@ -1,6 +1,7 @@
 #include "AppSession.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 namespace morvane {
 
 namespace {
-
-constexpr const char* kWindowName = "Morvane";
 
 // Under AddressSanitizer the GL driver is unloaded before the leak check, so its allocations carry
 // no module name a suppression could match, and full unwinding makes every allocation so slow that
@@ -52,25 +51,26 @@ AppSession::AppSession(AppOptions options)
     : home_(options.home.empty() ? freshHome() : options.home),
       ownHome_(options.home.empty()),
       screenFile_(home_ / "screen.txt"),
-      display_(options.screenWidth, options.screenHeight) {
+      display_(options.screenWidth, options.screenHeight),
+      windowName_(options.windowName) {
     std::filesystem::create_directories(home_);
     std::filesystem::remove(screenFile_);
     // The app's log goes to a file of its home, appended to over the starts that share the home.
     const int logFd = ::open((home_ / "app.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     // x11 explicitly, so a Wayland session around the test changes nothing.
-    app_ = std::make_unique<Subprocess>(
-        std::vector<std::string>{MORVANE_APP},
-        SpawnOptions{.environment = {display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions(),
-                                     "HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
-                                     "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
-                                     "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
-                                     "MORVANE_SCREEN_FILE=" + screenFile_.string()},
-                     .stderrFd = logFd});
+    std::vector<std::string> environment{display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions(),
+                                         "HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
+                                         "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+                                         "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+                                         "MORVANE_SCREEN_FILE=" + screenFile_.string()};
+    environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+    app_ = std::make_unique<Subprocess>(std::vector<std::string>{MORVANE_APP},
+                                        SpawnOptions{.environment = std::move(environment), .stderrFd = logFd});
     if (logFd >= 0) ::close(logFd);
     // Short waits, so an app that dies at start fails the test at once rather than after the whole limit.
     std::string output;
     for (int second = 0; second < 20; ++second) {
-        if (xdriver({"wait", kWindowName, "1"}, &output)) {
+        if (xdriver({"wait", windowName_, "1"}, &output)) {
             windowId_ = output.substr(0, output.find('\n'));
             if (options.waitForMainScreen && !waitForScreen("Main", std::chrono::seconds(20)))
                 throw std::runtime_error("the main screen did not come up (the app shows \"" + screen() + "\")");
@@ -127,7 +127,9 @@ bool AppSession::waitForScreen(const std::string& name, std::chrono::millisecond
     return true;
 }
 
-bool AppSession::closeWindow() { return xdriver({"close", kWindowName}); }
+bool AppSession::closeWindow() { return xdriver({"close", windowName_}); }
+
+void AppSession::terminate() { app_->signal(SIGTERM); }
 
 bool AppSession::screenshot(const std::filesystem::path& file) { return xdriver({"screenshot", file.string()}); }
 

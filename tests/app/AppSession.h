@@ -45,6 +45,10 @@ struct AppOptions {
     // The virtual screen's size.
     int screenWidth = 1280;
     int screenHeight = 800;
+    // Entries ("NAME=value") added to the app's environment.
+    std::vector<std::string> environment;
+    // The window whose appearance ends the start (and that closeWindow closes).
+    std::string windowName = "Morvane";
 };
 
 class AppSession {
@@ -75,6 +79,8 @@ public:
 
     // Asks the window to close as a window manager's close button does; false when no such window.
     bool closeWindow();
+    // Sends SIGTERM, as a session's end or a service manager does.
+    void terminate();
     // Whole-screen RGB PNG.
     bool screenshot(const std::filesystem::path& file);
 
@@ -97,6 +103,7 @@ private:
     std::filesystem::path screenFile_;
     VirtualDisplay display_;
     std::unique_ptr<Subprocess> app_;
+    std::string windowName_;
     std::string windowId_;
 };
 
