@@ -62,11 +62,12 @@ std::string assetsRoot() {
     return overridden && *overridden ? overridden : MORVANE_ASSETS_DIR;
 }
 
-// Tells why the app cannot run, on standard error and in a message box (none without a display);
-// the exit status for it.
+// Tells why the app cannot run, on standard error and in a message box where the system can
+// show one; the exit status for it.
 int cannotRun(const std::string& message, SDL_Window* parent) {
     std::fprintf(stderr, "morvane: %s\n", message.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane cannot start", message.c_str(), parent);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane cannot start", message.c_str(), parent) != 0)
+        std::fprintf(stderr, "morvane: no message box: %s\n", SDL_GetError());
     return 2;
 }
 

@@ -17,6 +17,8 @@ namespace morvane {
 
 namespace {
 
+constexpr const char* kWindowName = "Morvane";
+
 // Under AddressSanitizer the GL driver is unloaded before the leak check, so its allocations carry
 // no module name a suppression could match, and full unwinding makes every allocation so slow that
 // the app misses its deadlines. The app's own code is leak-checked by the unit tests instead.
@@ -51,8 +53,7 @@ AppSession::AppSession(AppOptions options)
     : home_(options.home.empty() ? freshHome() : options.home),
       ownHome_(options.home.empty()),
       screenFile_(home_ / "screen.txt"),
-      display_(options.screenWidth, options.screenHeight),
-      windowName_(options.windowName) {
+      display_(options.screenWidth, options.screenHeight) {
     std::filesystem::create_directories(home_);
     std::filesystem::remove(screenFile_);
     // The app's log goes to a file of its home, appended to over the starts that share the home.
@@ -70,7 +71,7 @@ AppSession::AppSession(AppOptions options)
     // Short waits, so an app that dies at start fails the test at once rather than after the whole limit.
     std::string output;
     for (int second = 0; second < 20; ++second) {
-        if (xdriver({"wait", windowName_, "1"}, &output)) {
+        if (xdriver({"wait", kWindowName, "1"}, &output)) {
             windowId_ = output.substr(0, output.find('\n'));
             if (options.waitForMainScreen && !waitForScreen("Main", std::chrono::seconds(20)))
                 throw std::runtime_error("the main screen did not come up (the app shows \"" + screen() + "\")");
@@ -127,7 +128,15 @@ bool AppSession::waitForScreen(const std::string& name, std::chrono::millisecond
     return true;
 }
 
-bool AppSession::closeWindow() { return xdriver({"close", windowName_}); }
+bool AppSession::closeWindow() { return xdriver({"close", kWindowName}); }
+
+bool AppSession::closeDiscardingChanges() {
+    // The unsaved-changes dialog in the middle of the window: "Yes" left, "Cancel" right.
+    constexpr int kYesX = 702, kYesY = 439;
+    if (!closeWindow()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500) * MORVANE_APP_SLOWDOWN);
+    return moveMouse(kYesX, kYesY) && click(1);
+}
 
 void AppSession::terminate() { app_->signal(SIGTERM); }
 

@@ -47,8 +47,6 @@ struct AppOptions {
     int screenHeight = 800;
     // Entries ("NAME=value") added to the app's environment.
     std::vector<std::string> environment;
-    // The window whose appearance ends the start (and that closeWindow closes).
-    std::string windowName = "Morvane";
 };
 
 class AppSession {
@@ -79,6 +77,9 @@ public:
 
     // Asks the window to close as a window manager's close button does; false when no such window.
     bool closeWindow();
+    // Closes the window of a scene with unsaved changes and answers the question that follows
+    // with "Yes" (quit without saving), in the 1280 x 800 window; false when either fails.
+    bool closeDiscardingChanges();
     // Sends SIGTERM, as a session's end or a service manager does.
     void terminate();
     // Whole-screen RGB PNG.
@@ -103,7 +104,6 @@ private:
     std::filesystem::path screenFile_;
     VirtualDisplay display_;
     std::unique_ptr<Subprocess> app_;
-    std::string windowName_;
     std::string windowId_;
 };
 

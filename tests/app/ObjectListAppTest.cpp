@@ -57,7 +57,8 @@ TEST(ObjectListApp, CubeAddedThroughTheMenuGetsASecondRowAndUndoTakesItAway) {
         return !undone.empty() && secondRowChange(start, undone) < 0.05;
     })) << "undo hides the cube's row again";
 
-    ASSERT_TRUE(app.closeWindow());
+    // The scene has unsaved changes: closing asks first.
+    ASSERT_TRUE(app.closeDiscardingChanges());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 

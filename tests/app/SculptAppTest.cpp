@@ -55,7 +55,8 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
         return !undone.empty() && sphereChange(start, undone) < 0.002;
     })) << "undo took the stroke away";
 
-    ASSERT_TRUE(app.closeWindow());
+    // The scene has unsaved changes: closing asks first.
+    ASSERT_TRUE(app.closeDiscardingChanges());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 
