@@ -3,6 +3,8 @@
 #include "core/popMessage.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/ShaderLibrary.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Task.h"
 #include "platform/store/Files.h"
 #include "platform/store/Json.h"
 
@@ -43,6 +45,12 @@ std::string listed(const std::vector<AssetCheck::Problem>& problems, bool essent
         text += problem.file + (essential ? " (" + problem.reason + ")" : "");
     }
     return text;
+}
+
+// The toast layer takes toasts from its first frame on, the one after the main screen is built.
+Task toastLater(std::string text) {
+    co_await nextFrame();
+    popMessage::show(text, popMessage::type::error);
 }
 
 }  // namespace
@@ -99,7 +107,7 @@ void AssetCheck::reportDamaged() const {
     const std::string damaged = damagedMessage();
     if (damaged.empty()) return;
     Log::warning(damaged);
-    popMessage::show(damaged, popMessage::type::error);
+    FrameLoop::startTask(toastLater(damaged));
 }
 
 }  // namespace morvane

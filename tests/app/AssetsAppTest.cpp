@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace morvane {
 namespace {
@@ -88,6 +89,7 @@ TEST(AssetsApp, AMissingEnglishTextFileIsNamedInAToastOnAWorkingMainScreen) {
     const DamagedAssets assets([](const fs::path& path) { fs::remove(path / "lang/en.txt"); });
     AppSession app({.environment = {"MORVANE_ASSETS=" + assets.path().string()}});
     EXPECT_TRUE(app.waitForLog("Damaged or missing files: lang/en.txt", 5s)) << app.log();
+    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);  // the toast has come in
     Screenshot::take(app, "assets_missing_english_toast");
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
