@@ -94,7 +94,7 @@ TEST(AppExit, SigtermDuringASaveLetsItFinishAndTheNextStartReopensTheProject) {
         std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
         ASSERT_TRUE(app.key("Return"));
         app.terminate();
-        EXPECT_EQ(app.waitForExit(20s), std::optional<int>(0));
+        EXPECT_EQ(app.waitForExit(20s * MORVANE_APP_SLOWDOWN), std::optional<int>(0));
         const std::string log = app.log();
         EXPECT_NE(log.find("a project is being saved: quitting waits for it"), std::string::npos) << log;
         EXPECT_NE(log.find("terminated: quitting"), std::string::npos) << log;
@@ -111,7 +111,7 @@ TEST(AppExit, SigtermDuringASaveLetsItFinishAndTheNextStartReopensTheProject) {
         EXPECT_EQ(*loaded, *saved);
         // Without a save running, SIGTERM ends the run at once.
         app.terminate();
-        EXPECT_EQ(app.waitForExit(5s), std::optional<int>(0));
+        EXPECT_EQ(app.waitForExit(5s * MORVANE_APP_SLOWDOWN), std::optional<int>(0));
     }
 }
 

@@ -50,7 +50,7 @@ TEST(ManyObjectsApp, AThousandObjectsOpenAndSigtermStillEndsTheRun) {
     EXPECT_TRUE(AppSession::eventually([&] { return readText(state).find("loaded many 4000 ") != std::string::npos; }, 20s))
         << readText(state) << app.log();
     app.terminate();
-    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+    EXPECT_EQ(app.waitForExit(10s * MORVANE_APP_SLOWDOWN), std::optional<int>(0));
 }
 
 TEST(ManyObjectsApp, AFileClaimingTooManyObjectsIsRefusedAndTheAppAnswers) {
@@ -59,7 +59,7 @@ TEST(ManyObjectsApp, AFileClaimingTooManyObjectsIsRefusedAndTheAppAnswers) {
     AppSession app({.home = home.path()});
     EXPECT_TRUE(app.waitForLog("more than 10000 objects", 10s)) << app.log();
     app.terminate();
-    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+    EXPECT_EQ(app.waitForExit(10s * MORVANE_APP_SLOWDOWN), std::optional<int>(0));
 }
 
 }  // namespace
