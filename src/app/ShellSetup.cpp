@@ -113,7 +113,6 @@ void ShellSetup::start() { ScreenManager::LoadScene(kLogoScreen); }
 bool ShellSetup::startScreenShown() const { return ScreenManager::activeScreen() != "Main"; }
 
 void ShellSetup::handleEvent(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) Application::Quit();
     if (window_) window_->handleEvent(event);
     if (startScreenShown()) return;
     ui_.handleEvent(event);

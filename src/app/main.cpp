@@ -1,6 +1,8 @@
 // Morvane: opens the window, shows the logo and loading screens, builds the main screen when the
 // loading screen hands over and runs the frame loop until the app is asked to quit.
 
+#include "app/AssetCheck.h"
+#include "app/ExitControl.h"
 #include "app/MeshOpsSetup.h"
 #include "app/ProjectsSetup.h"
 #include "app/SceneSetup.h"
@@ -16,6 +18,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "projects/SaveProject.h"
 
 #include <SDL2/SDL.h>
 
@@ -59,16 +62,30 @@ std::string assetsRoot() {
     return overridden && *overridden ? overridden : MORVANE_ASSETS_DIR;
 }
 
+// Tells why the app cannot run, on standard error and in a message box where the system can
+// show one; the exit status for it.
+int cannotRun(const std::string& message, SDL_Window* parent) {
+    std::fprintf(stderr, "morvane: %s\n", message.c_str());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane cannot start", message.c_str(), parent) != 0)
+        std::fprintf(stderr, "morvane: no message box: %s\n", SDL_GetError());
+    return 2;
+}
+
 }  // namespace
 
 int main(int, char** argv) {
     bool restart = false;
     try {
         morvane::FrameLoop::reset();
+        morvane::AssetCheck assets(assetsRoot());
+        if (!assets.canRun()) return cannotRun(assets.essentialMessage(), nullptr);
+        morvane::ExitControl exitControl([] { return morvane::SaveProject::isSaving; });
         morvane::Window window("Morvane", morvane::WindowPlacement::kDefaultWidth,
                                morvane::WindowPlacement::kDefaultHeight);
         morvane::InputSystem input;
         morvane::ShaderLibrary shaders(assetsRoot());
+        assets.checkShaders(shaders);
+        if (!assets.canRun()) return cannotRun(assets.essentialMessage(), window.handle());
         morvane::ShellSetup shell(assetsRoot(), input);
         shell.placeWindow(window);
         morvane::UiSetup& ui = shell.ui();
@@ -84,9 +101,11 @@ int main(int, char** argv) {
         shell.onMainScreen([&] { sculpt.emplace(ui, input); });
         shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
+        shell.onMainScreen([&] { assets.reportDamaged(); });
         shell.start();
         Uint64 lastInput = SDL_GetPerformanceCounter();
-        while (shell.running()) {
+        // A save under way when the run is asked to end finishes first.
+        while (shell.running() || !exitControl.mayEnd()) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             int windowWidth = 0, windowHeight = 0;
             SDL_GetWindowSize(window.handle(), &windowWidth, &windowHeight);
@@ -94,12 +113,14 @@ int main(int, char** argv) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 lastInput = frameStart;
+                if (event.type == SDL_QUIT) exitControl.closeRequested();
                 input.handleEvent(event);
                 shell.handleEvent(event);
                 if (viewport) viewport->handleEvent(event);
             }
             shell.beginFrame(window.pixelWidth(), window.pixelHeight());
             morvane::FrameLoop::runFrame();
+            exitControl.afterFrame();
             // The start screens animate and are drawn every frame; the main screen while it is busy
             // (the interface may change) or when the view changed.
             const bool resting = viewport && idle(*viewport, input, lastInput);

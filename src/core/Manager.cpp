@@ -114,8 +114,17 @@ void Manager::exit() {
         Message("@exit", "@warning_exit", Message::type::yes_no, "@no", "@yes", Message::icon::confirm, nullptr,
                 [] { Application::Quit(); });
     else
-        Message("@unsaved_changes", "@warning_unsaved_changes", Message::type::yes_no, "@yes", "@cancel",
-                Message::icon::warning, [] { Application::Quit(); });
+        askQuitUnsaved();
+}
+
+void Manager::closeWindow() {
+    if (sceneSaved()) Application::Quit();
+    else askQuitUnsaved();
+}
+
+void Manager::askQuitUnsaved() {
+    Message("@unsaved_changes", "@warning_unsaved_changes", Message::type::yes_no, "@yes", "@cancel",
+            Message::icon::warning, [] { Application::Quit(); });
 }
 
 void Manager::exitNow() { Application::Quit(); }

@@ -88,6 +88,9 @@ public:
     void newS();
     void newSession();
     void exit();
+    /// The window's close button: quits at once when nothing would be lost, else asks the same
+    /// unsaved-changes question as exit.
+    void closeWindow();
     void exitNow();
     void restartApp();
     void restartNow();
@@ -130,6 +133,8 @@ protected:
 private:
     Task loading();
     Task startScene();
+    /// The unsaved-changes question; its first button quits.
+    void askQuitUnsaved();
     void openLink(const std::string& url, const char* what);
 };
 

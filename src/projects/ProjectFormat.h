@@ -25,6 +25,10 @@ struct ProjectFormat {
     /// The compressed form counts the text's bytes in a signed 32-bit int, so no project text
     /// (of either form) may be longer; a reader refuses longer ones before holding them.
     static constexpr std::size_t maxTextBytes = std::size_t(INT32_MAX);
+    /// More objects than any sculpted scene holds: a file with more is refused while it is
+    /// read, before anything is built (a few hundred bytes of compressed text can claim
+    /// hundreds of thousands of empty objects).
+    static constexpr std::size_t maxObjects = 10000;
 };
 
 // What the save leaves in "Temp" must be what the clean-up at start takes for a save's file.

@@ -198,6 +198,8 @@ ProjectRecord ProjectReader::readRecord(JsonPullReader& in) {
         else if (key == "info") readInfo(in, record.info);
         else if (key == "objects") {
             readArray(in, record.objects, [&](ProjectObject& o) {
+                if (record.objects.size() > ProjectFormat::maxObjects)
+                    in.fail("the project holds more than " + std::to_string(ProjectFormat::maxObjects) + " objects");
                 in.beginObject();
                 std::string member;
                 while (in.nextMember(member)) readObjectMember(in, member, o);

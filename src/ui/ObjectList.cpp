@@ -11,6 +11,8 @@
 #include "ui/Ue_button.h"
 #include "ui/Ue_components.h"
 
+#include <utility>
+
 namespace morvane {
 namespace {
 
@@ -66,7 +68,10 @@ void ObjectList::connect(ObjectsManager& manager) {
     hooks.objectListRefreshLayout = hooks.objectListRowsChanged;
 }
 
-void ObjectList::onDisable() { redrawPending_ = false; }  // hiding stops the redraw task
+// Hiding stops the task; what it had still to do is done when the list shows again.
+void ObjectList::onDisable() { settling_ = false; }
+
+void ObjectList::onEnable() { settleLater(); }
 
 void ObjectList::onDestroy() {
     ObjectsManager* manager = manager_.get();
@@ -172,10 +177,7 @@ void ObjectList::update_button_ui(Objects& Object) {
 }
 
 void ObjectList::update_all_buttons() {
-    if (Node* rowTemplate = button_template.get()) rowTemplate->setActive(false);
-    if (ObjectsManager* manager = manager_.get())
-        for (const std::unique_ptr<Objects>& record : manager->objects_list)
-            if (record->button_root) applyRowState(*record);
+    rowsPending_ = true;
     refreshLayout();
 }
 
@@ -209,20 +211,32 @@ void ObjectList::onThumReady(std::shared_ptr<Texture> texture, int id) {
 }
 
 void ObjectList::refreshLayout() {
-    Ue_components::refrech_content(objectsListManu.get(), false);
-    if (!redrawPending_ && node().activeInHierarchy()) {
-        redrawPending_ = true;
-        startTask(redrawWhenSettled());
-    }
+    layoutPending_ = true;
+    settleLater();
 }
 
-Task ObjectList::redrawWhenSettled() {
-    // The layout refresh runs a frame later and new rows' components start then: the screen,
-    // drawn only when asked, shows the rows once both are done.
-    co_await nextFrame();
-    co_await nextFrame();
-    redrawPending_ = false;
-    RedrawRequest::render();
+void ObjectList::settleLater() {
+    if (settling_ || (!rowsPending_ && !layoutPending_) || !node().activeInHierarchy()) return;
+    settling_ = true;
+    startTask(settleRows());
+}
+
+Task ObjectList::settleRows() {
+    while (settling_ && (rowsPending_ || layoutPending_)) {
+        // New rows' components start in the next frame; the layout is run once they have.
+        co_await nextFrame();
+        if (std::exchange(rowsPending_, false)) {
+            if (Node* rowTemplate = button_template.get()) rowTemplate->setActive(false);
+            if (ObjectsManager* manager = manager_.get())
+                for (const std::unique_ptr<Objects>& record : manager->objects_list)
+                    if (record->button_root) applyRowState(*record);
+        }
+        if (std::exchange(layoutPending_, false)) Ue_components::refrech_content(objectsListManu.get(), true);
+        // The screen, drawn only when asked, shows the rows once they have settled.
+        co_await nextFrame();
+        if (!rowsPending_ && !layoutPending_) RedrawRequest::render();
+    }
+    settling_ = false;
 }
 
 }  // namespace morvane

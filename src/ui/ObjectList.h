@@ -5,6 +5,10 @@
 // for every new object and refreshes the rows whenever the manager asks; sculptable objects'
 // thumbnails are renewed after every undo recording and restore of the object. Main thread only.
 //
+// Refreshing every row and re-running the panel's layout cost one pass over all rows, so they
+// are gathered and done once, a frame later: creating n objects in one frame (a project load)
+// costs one pass, not n.
+//
 // The row template (a hidden node of the panel) holds "content/container/button", the row's
 // button, whose children are, in this order, the current marker, "name" (a text), "icon" (a
 // text in the icons font), the thumbnail (a raw image) and "buttons" with "visibility" (its
@@ -51,29 +55,35 @@ public:
     void build_button(Objects& newObject);
     /// The row's name and state, then the panel's layout.
     void update_button_ui(Objects& Object);
-    /// Every row, then the layout once.
+    /// Every row, then the layout once; both a frame later, once for all asks of the frame.
     void update_all_buttons();
     /// Asks for a new thumbnail of a sculptable object's row.
     void update_button_thumb(Objects& Object);
     /// Puts a thumbnail into the row whose button has the instance id `id`.
     void onThumReady(std::shared_ptr<Texture> texture, int id);
-    /// Re-runs the list panel's layout, then asks for a redraw once the rows have settled.
+    /// Re-runs the list panel's layout a frame later (once for all asks of the frame), then asks
+    /// for a redraw once the rows have settled.
     void refreshLayout();
 
     /// The glyph of an object kind in the icons font.
     static const char* kindIcon(ObjectsManager::Object_type type);
 
 protected:
+    void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
 private:
     /// Name and state of one row, without the layout refresh.
     void applyRowState(Objects& record);
-    Task redrawWhenSettled();
+    /// Starts the task that does the gathered refreshes, unless it runs or the list is hidden.
+    void settleLater();
+    Task settleRows();
 
     Handle<ObjectsManager> manager_;
-    bool redrawPending_ = false;
+    bool rowsPending_ = false;
+    bool layoutPending_ = false;
+    bool settling_ = false;
 };
 
 }  // namespace morvane

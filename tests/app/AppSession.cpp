@@ -1,6 +1,7 @@
 #include "AppSession.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -58,14 +59,14 @@ AppSession::AppSession(AppOptions options)
     // The app's log goes to a file of its home, appended to over the starts that share the home.
     const int logFd = ::open((home_ / "app.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     // x11 explicitly, so a Wayland session around the test changes nothing.
-    app_ = std::make_unique<Subprocess>(
-        std::vector<std::string>{MORVANE_APP},
-        SpawnOptions{.environment = {display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions(),
-                                     "HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
-                                     "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
-                                     "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
-                                     "MORVANE_SCREEN_FILE=" + screenFile_.string()},
-                     .stderrFd = logFd});
+    std::vector<std::string> environment{display_.environmentEntry(), "SDL_VIDEODRIVER=x11", sanitizerOptions(),
+                                         "HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
+                                         "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+                                         "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+                                         "MORVANE_SCREEN_FILE=" + screenFile_.string()};
+    environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+    app_ = std::make_unique<Subprocess>(std::vector<std::string>{MORVANE_APP},
+                                        SpawnOptions{.environment = std::move(environment), .stderrFd = logFd});
     if (logFd >= 0) ::close(logFd);
     // Short waits, so an app that dies at start fails the test at once rather than after the whole limit.
     std::string output;
@@ -131,6 +132,15 @@ bool AppSession::waitForScreen(const std::string& name, std::chrono::millisecond
 }
 
 bool AppSession::closeWindow() { return xdriver({"close", kWindowName}); }
+
+bool AppSession::closeDiscardingChanges(int yesX, int yesY) {
+    // The unsaved-changes dialog in the middle of the window: "Yes" left, "Cancel" right.
+    if (!closeWindow()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500) * MORVANE_APP_SLOWDOWN);
+    return moveMouse(yesX, yesY) && click(1);
+}
+
+void AppSession::terminate() { app_->signal(SIGTERM); }
 
 bool AppSession::screenshot(const std::filesystem::path& file) { return xdriver({"screenshot", file.string()}); }
 

@@ -45,6 +45,8 @@ struct AppOptions {
     // The virtual screen's size.
     int screenWidth = 1280;
     int screenHeight = 800;
+    // Entries ("NAME=value") added to the app's environment.
+    std::vector<std::string> environment;
 };
 
 class AppSession {
@@ -76,6 +78,12 @@ public:
 
     // Asks the window to close as a window manager's close button does; false when no such window.
     bool closeWindow();
+    // Closes the window of a scene with unsaved changes and answers the question that follows
+    // with "Yes" (quit without saving), by default where it stands in the 1280 x 800 window;
+    // false when either fails.
+    bool closeDiscardingChanges(int yesX = 702, int yesY = 439);
+    // Sends SIGTERM, as a session's end or a service manager does.
+    void terminate();
     // Whole-screen RGB PNG.
     bool screenshot(const std::filesystem::path& file);
 

@@ -180,7 +180,8 @@ TEST_P(DesktopShellAppTest, KeysUndoRedoAndDeleteWithItsDialogAndNoGalleryOpens)
     Screenshot back;
     EXPECT_TRUE(AppSession::eventually([&] { return objectRows(back = Screenshot::take(app, prefix + "undeleted"), cx) > 0; }))
         << "undo brought it back";
-    ASSERT_TRUE(app.closeWindow());
+    // The stroke is still unsaved: closing asks first.
+    ASSERT_TRUE(app.closeDiscardingChanges(screen.yesX, screen.yesY));
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 

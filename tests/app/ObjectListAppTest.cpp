@@ -57,6 +57,8 @@ TEST(ObjectListApp, CubeAddedThroughTheMenuGetsASecondRowAndUndoTakesItAway) {
         return !undone.empty() && secondRowChange(start, undone) < 0.05;
     })) << "undo hides the cube's row again";
 
+    // The scene has unsaved changes: closing asks first.
+    // Undo came back to the saved state: closing quits at once.
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }

@@ -58,6 +58,8 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
         return !undone.empty() && sphereChange(start, undone) < 0.002;
     })) << "undo took the stroke away";
 
+    // The scene has unsaved changes: closing asks first.
+    // Undo came back to the saved state: closing quits at once.
     ASSERT_TRUE(app.closeWindow());
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }

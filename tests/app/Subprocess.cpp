@@ -89,6 +89,10 @@ std::optional<int> Subprocess::waitForExit(std::chrono::milliseconds limit) {
     return status_;
 }
 
+void Subprocess::signal(int number) {
+    if (running()) kill(pid_, number);
+}
+
 void Subprocess::stop() {
     if (!running()) return;
     kill(pid_, SIGTERM);

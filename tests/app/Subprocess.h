@@ -31,6 +31,8 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
     // SIGTERM, then SIGKILL if it has not gone within a second.
     void stop();
+    // Sends the signal while it runs.
+    void signal(int number);
 
 private:
     bool reap(int options);

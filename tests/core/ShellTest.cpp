@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"exit_saved", true, &Manager::exit, "Exit", "Do you want to quit Morvane?", "No", "Yes", 1, "quit"},
         DialogCase{"exit_unsaved", false, &Manager::exit, "Unsaved changes", "Your changes are not saved.\nQuit anyway?",
                    "Yes", "Cancel", 0, "quit"},
+        DialogCase{"close_window_unsaved", false, &Manager::closeWindow, "Unsaved changes",
+                   "Your changes are not saved.\nQuit anyway?", "Yes", "Cancel", 0, "quit"},
         DialogCase{"restart_saved", true, &Manager::restartApp, "Restart", "Are you sure you want to restart?", "No",
                    "Yes", 1, "restart"},
         DialogCase{"restart_unsaved", false, &Manager::restartApp, "Unsaved changes",
@@ -184,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"new_session_unnamed", true, &Manager::newSession, "Unsaved changes",
                    "Your changes are not saved.\nStart a new project anyway?", "Yes", "Cancel", 0, "new"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, ClosingTheWindowOnASavedSceneQuitsWithoutAsking) {
+    Manager& manager = startShell();
+    SceneInfo::setSaved(true);
+    manager.closeWindow();
+    EXPECT_EQ(Message::instance(), nullptr);
+    EXPECT_EQ(quits, 1);
+}
 
 TEST_F(ShellTest, ANewSessionOnASavedNamedSceneAsksNothing) {
     Manager& manager = startShell();

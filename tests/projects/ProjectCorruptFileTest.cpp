@@ -3,6 +3,7 @@
 #include "ProjectTestScenes.h"
 #include "platform/store/Base64.h"
 #include "platform/store/GZip.h"
+#include "projects/ProjectFormat.h"
 #include "projects/ProjectReader.h"
 #include "projects/ProjectWriter.h"
 
@@ -124,6 +125,26 @@ TEST(ProjectCorruptFile, HandMadeFrameOfTheRightCountReads) {
     const ProjectReadResult result = ProjectReader::readBytes(bytesOf(text));
     ASSERT_TRUE(result.project) << result.error;
     EXPECT_EQ(*result.project, test::goldenScene());
+}
+
+// A tiny compressed file can claim any number of empty objects; past the limit it is refused
+// while it is read, and the limit itself still reads.
+TEST(ProjectCorruptFile, MoreObjectsThanTheLimitAreRefused) {
+    const auto emptyObjects = [](std::size_t count) {
+        std::string json = R"({"objects":[{})";
+        for (std::size_t i = 1; i < count; ++i) json += ",{}";
+        json += "]}";
+        return frame(std::int32_t(json.size()), gzipCompress(bytesOf(json)));
+    };
+    const std::string absurd = emptyObjects(200000);
+    EXPECT_LT(absurd.size(), 4096u);
+    const ProjectReadResult refused = ProjectReader::readBytes(bytesOf(absurd));
+    EXPECT_FALSE(refused.project);
+    EXPECT_NE(refused.error.find("more than 10000 objects"), std::string::npos) << refused.error;
+
+    const ProjectReadResult atLimit = ProjectReader::readBytes(bytesOf(emptyObjects(ProjectFormat::maxObjects)));
+    ASSERT_TRUE(atLimit.project) << atLimit.error;
+    EXPECT_EQ(atLimit.project->objects.size(), ProjectFormat::maxObjects);
 }
 
 TEST(ProjectCorruptFile, MissingFileFails) {

@@ -355,6 +355,29 @@ TEST_F(ObjectListTest, RowAndHeaderMenusOpenOnTopStayOnScreenAndCloseOnEscapeOrA
     UiKeys::source = nullptr;
 }
 
+// A project load creates every object in one frame: the rows and the panel's layout are then
+// refreshed once in the next frame, not once per object (which grew with the square of the count).
+TEST_F(ObjectListTest, ManyObjectsMadeInOneFrameAreSettledByOneRefresh) {
+    constexpr int kCount = 60;
+    const std::size_t tasksBefore = FrameLoop::taskCount();
+    ObjectsManager::dontNotifyOthers = true;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(manager->CreateNewObject(4));
+    ObjectsManager::dontNotifyOthers = false;
+    EXPECT_LE(FrameLoop::taskCount(), tasksBefore + 1) << "one refresh waits for the next frame";
+    manager->setCurrentObject(manager->objects_list.back().get());
+    settle();
+    const std::vector<Node*> shown = rows();
+    ASSERT_EQ(int(shown.size()), kCount);
+    for (Node* row : shown) EXPECT_EQ(nameOf(row), "Cube");
+    // Only the current object's row carries the marker, once the rows have settled.
+    for (const auto& record : manager->objects_list)
+        EXPECT_EQ(record->button->child(0).activeSelf(), record.get() == manager->currentObject);
+    // The rows are laid out one under the other.
+    const float firstTop = shown.front()->getComponent<RectTransform>()->worldCorners()[1].y;
+    const float lastTop = shown.back()->getComponent<RectTransform>()->worldCorners()[1].y;
+    EXPECT_LT(lastTop, firstTop);
+}
+
 TEST_F(ObjectListTest, DestroyedObjectsLoseTheirRowsAndTheListGivesBackItsHooks) {
     Objects& cube = add(4);
     add(5);

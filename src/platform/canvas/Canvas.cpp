@@ -63,13 +63,15 @@ void Canvas::fitToScreen() {
     Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
     RectTransform& rt = rectTransform();
     const Vector2 screen = camera ? Vector2(float(camera->pixelWidth()), float(camera->pixelHeight())) : UiScreen::size();
-    rt.setAnchors(Vector2::zero, Vector2::zero);
-    rt.setPivot({0.5f, 0.5f});
-    rt.setSizeDelta(screen / scaleFactor_);
+    // Runs every frame: each change below walks the whole tree under the canvas, so only what
+    // differs is set.
+    if (rt.anchorMin() != Vector2::zero || rt.anchorMax() != Vector2::zero) rt.setAnchors(Vector2::zero, Vector2::zero);
+    if (rt.pivot() != Vector2(0.5f, 0.5f)) rt.setPivot({0.5f, 0.5f});
+    if (rt.sizeDelta() != screen / scaleFactor_) rt.setSizeDelta(screen / scaleFactor_);
     if (!camera) {
-        rt.setAnchoredPosition(screen * 0.5f);
-        rt.setScale({scaleFactor_, scaleFactor_});
-        transform().setLocalRotation(Quaternion::identity);
+        if (rt.anchoredPosition() != screen * 0.5f) rt.setAnchoredPosition(screen * 0.5f);
+        if (rt.scale() != Vector2(scaleFactor_, scaleFactor_)) rt.setScale({scaleFactor_, scaleFactor_});
+        if (transform().localRotation() != Quaternion::identity) transform().setLocalRotation(Quaternion::identity);
         return;
     }
     // Fill the camera's view at planeDistance: one pixel covers the view height there / pixels.

@@ -10,16 +10,25 @@ namespace morvane {
 
 namespace {
 
+// Visits every active rect transform with its parent's rectangle, parents first; each
+// rectangle is worked out once, from its parent's.
 template <class Visit>
-void forEachRect(RectTransform& rect, Visit visit) {
-    visit(rect);
+void forEachRect(RectTransform& rect, const Rect& parent, Visit visit) {
+    visit(rect, parent);
+    const Rect own = rect.rectIn(parent);
     for (const auto& child : rect.node().children())
         if (child->activeInHierarchy())
-            if (auto* rt = child->getComponent<RectTransform>()) forEachRect(*rt, visit);
+            if (auto* rt = child->getComponent<RectTransform>()) forEachRect(*rt, own, visit);
 }
 
-void markChanges(RectTransform& rect) {
-    if (!rect.changedSinceNoted()) return;
+template <class Visit>
+void forEachRect(RectTransform& root, Visit visit) {
+    const RectTransform* parent = root.parentRect();
+    forEachRect(root, parent ? parent->rect() : Rect::zero, visit);
+}
+
+void markChanges(RectTransform& rect, const Rect& parent) {
+    if (!rect.changedSinceNoted(rect.rectIn(parent).size())) return;
     LayoutRebuilder::markLayoutForRebuild(rect);
     Node* oldParent = rect.notedParent();
     if (oldParent && oldParent != rect.node().parent())
@@ -37,12 +46,19 @@ void CanvasSystem::update() {
         canvas->fitToScreen();
         roots.push_back(&canvas->rectTransform());
     }
-    for (RectTransform* root : roots) {
-        root->refreshSubtree();
-        forEachRect(*root, markChanges);
-    }
+    // One walk places every shown rectangle (parents first, so each is placed in its parent's
+    // final rectangle) and notes which changed; hidden ones are placed when they show.
+    for (RectTransform* root : roots)
+        forEachRect(*root, [](RectTransform& rt, const Rect& parent) {
+            rt.refreshIn(parent);
+            markChanges(rt, parent);
+        });
+    // Without a layout to rebuild no shown rectangle differs from what was noted.
+    const bool changed = LayoutRebuilder::pendingCount() > 0;
     LayoutRebuilder::rebuildDirty();
-    for (RectTransform* root : roots) forEachRect(*root, [](RectTransform& rt) { rt.noteCurrentState(); });
+    if (!changed) return;
+    for (RectTransform* root : roots)
+        forEachRect(*root, [](RectTransform& rt, const Rect& parent) { rt.noteCurrentState(rt.rectIn(parent).size()); });
 }
 
 }  // namespace morvane

@@ -93,8 +93,10 @@ void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     refreshSubtree();
 }
 
-Rect RectTransform::rect() const {
-    const Vector2 size = parentRectOrZero().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::rect() const { return rectIn(parentRectOrZero()); }
+
+Rect RectTransform::rectIn(const Rect& parent) const {
+    const Vector2 size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -117,10 +119,15 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->getComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::refresh() {
-    const Vector2 want = anchorReference() + anchoredPosition();
+void RectTransform::refresh() { refreshIn(parentRectOrZero()); }
+
+void RectTransform::refreshIn(const Rect& parent) {
+    const Vector2 reference = anchorReferenceIn(parent);
     Transform& t = transform();
     const Vector3 local = t.localPosition();
+    // A direct move of the Transform is read back as the new anchored position first.
+    if (xy(local) != written_) anchoredPosition_ = xy(local) - reference;
+    const Vector2 want = reference + anchoredPosition_;
     if (local.x != want.x || local.y != want.y) t.setLocalPosition({want.x, want.y, local.z});
     written_ = xy(t.localPosition());
 }
@@ -131,22 +138,21 @@ void RectTransform::refreshFromRoot() {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->refresh();
 }
 
-void RectTransform::refreshSubtree() {
-    refresh();
-    refreshChildren();
-}
+void RectTransform::refreshSubtree() { refreshSubtreeIn(parentRectOrZero()); }
 
-void RectTransform::refreshChildren() {
+void RectTransform::refreshSubtreeIn(const Rect& parent) {
+    refreshIn(parent);
+    const Rect own = rectIn(parent);
     for (const auto& child : node().children())
-        if (auto* rt = child->getComponent<RectTransform>()) rt->refreshSubtree();
+        if (auto* rt = child->getComponent<RectTransform>()) rt->refreshSubtreeIn(own);
 }
 
-bool RectTransform::changedSinceNoted() const {
-    return size() != notedSize_ || node().parent() != notedParent_.get();
+bool RectTransform::changedSinceNoted(Vector2 size) const {
+    return size != notedSize_ || node().parent() != notedParent_.get();
 }
 
-void RectTransform::noteCurrentState() {
-    notedSize_ = size();
+void RectTransform::noteCurrentState(Vector2 size) {
+    notedSize_ = size;
     notedParent_ = NodeHandle(node().parent());
 }
 
@@ -155,8 +161,7 @@ void RectTransform::remapReferences(const CloneMap& map) { map.remap(notedParent
 void RectTransform::onEnable() { LayoutRebuilder::markLayoutForRebuild(*this); }
 void RectTransform::onDisable() { LayoutRebuilder::markLayoutForRebuild(*this); }
 
-Vector2 RectTransform::anchorReference() const {
-    const Rect parent = parentRectOrZero();
+Vector2 RectTransform::anchorReferenceIn(const Rect& parent) const {
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return parent.position() + parent.size() * anchor;
 }

@@ -59,6 +59,9 @@ public:
 
     /// The rectangle in the node's local space (its min corner is -pivot * size).
     Rect rect() const;
+    /// The rectangle it has under a parent whose rectangle is `parent`: rect() asks every
+    /// parent up to the root, so a walk down a tree passes each rectangle on instead.
+    Rect rectIn(const Rect& parent) const;
     Vector2 size() const { return rect().size(); }
     /// Corners in local and world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> localCorners() const;
@@ -73,11 +76,14 @@ public:
     void refreshFromRoot();
     /// refresh() for this one and every rect transform below it, parents first.
     void refreshSubtree();
+    /// refresh() under a parent whose rectangle is `parent` (see rectIn).
+    void refreshIn(const Rect& parent);
 
     /// Size and parent as they were when the canvas last took note; tells the canvas that the
-    /// rectangle changed size or moved to another parent since (which dirties layouts).
-    bool changedSinceNoted() const;
-    void noteCurrentState();
+    /// rectangle changed size or moved to another parent since (which dirties layouts). `size`
+    /// is the current size(), which the canvas's walk already knows.
+    bool changedSinceNoted(Vector2 size) const;
+    void noteCurrentState(Vector2 size);
     Node* notedParent() const { return notedParent_.get(); }
 
     void remapReferences(const CloneMap& map) override;
@@ -87,8 +93,9 @@ protected:
     void onDisable() override;
 
 private:
-    Vector2 anchorReference() const;
-    void refreshChildren();
+    Vector2 anchorReference() const { return anchorReferenceIn(parentRectOrZero()); }
+    Vector2 anchorReferenceIn(const Rect& parent) const;
+    void refreshSubtreeIn(const Rect& parent);
     /// Rect of the parent, or an empty rect at the origin for a root.
     Rect parentRectOrZero() const;
 

@@ -1,6 +1,7 @@
 #include "CanvasTestSupport.h"
 
 #include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/canvas/RectTransformUtility.h"
 #include "platform/scene/Transform.h"
 
@@ -151,6 +152,24 @@ TEST_F(CanvasTest, ReparentingKeepsLocalValuesUnlessWorldPlacementIsKept) {
     const float worldX = item.worldCorners()[0].x;
     item.node().setParent(&a.node(), true);
     EXPECT_NEAR(item.worldCorners()[0].x, worldX, 1e-3f);
+}
+
+// The canvas places its tree every frame; a frame in which nothing changed writes no transform,
+// so it does not walk the tree once per setting (every walk touches every node of the panels).
+TEST_F(CanvasTest, AFrameWithoutChangesLeavesEveryTransformAlone) {
+    RectTransform& panel = uiNode(canvasNode(), "Panel", {200, 100});
+    RectTransform& row = uiNode(panel.node(), "Row", {50, 20});
+    row.setAnchors({0, 1}, {1, 1});
+    CanvasSystem::update();
+    for (Transform* t : {&canvasNode().transform(), &panel.transform(), &row.transform()}) t->setHasChanged(false);
+    CanvasSystem::update();
+    EXPECT_FALSE(canvasNode().transform().hasChanged());
+    EXPECT_FALSE(panel.transform().hasChanged());
+    EXPECT_FALSE(row.transform().hasChanged());
+    // A change still reaches the rows below it: the row stretches with the panel.
+    panel.setSizeDelta({300, 100});
+    CanvasSystem::update();
+    EXPECT_NEAR(row.worldCorners()[2].x - row.worldCorners()[0].x, 300.0f + 50.0f, 1e-3f);
 }
 
 }  // namespace
