@@ -8,6 +8,7 @@
 #include "core/Native.h"
 #include "core/NativeNative.h"
 #include "core/ObjectsManager.h"
+#include "core/popMessage.h"
 #include "core/Preferences.h"
 #include "core/SceneInfo.h"
 #include "core/ScreenManager.h"
@@ -21,7 +22,9 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/GlobalColors.h"
+#include "ui/OpenLink.h"
 #include "ui/UIComponent.h"
+#include "ui/Ue_ImageBox.h"
 #include "ui/Ue_components.h"
 
 #include <unistd.h>
@@ -52,6 +55,18 @@ Manager::Links makersLinks() {
     links.forum = "https://morvane.app/forum";
     links.mail = "contact@morvane.app";
     return links;
+}
+
+// The kit's image slots pick through the native bridge's chooser, its link buttons open with the
+// system's URL opener.
+void connectKitToDevice() {
+    Ue_ImageBox::imagePicker = [](Ue_ImageBox::PickResult result) {
+        if (NativeNative* bridge = NativeNative::instance) bridge->pick_image(std::move(result));
+        else Log::warning("no native bridge to pick an image");
+    };
+    OpenLink::urlOpener = [](const std::string& url) {
+        if (!Application::OpenURL(url)) popMessage::show("@failed", popMessage::type::error);
+    };
 }
 
 }  // namespace
@@ -97,6 +112,8 @@ ShellSetup::~ShellSetup() {
     PluginMessages::clear();
     UIComponent::setStore(nullptr);
     Translator::storedLanguage = nullptr;
+    Ue_ImageBox::imagePicker = nullptr;
+    OpenLink::urlOpener = nullptr;
     Application::resetState();
 }
 
@@ -137,6 +154,7 @@ void ShellSetup::buildShellComponents() {
     Node& shell = Node::create("Shell");
     shell.addComponent<NativeNative>();
     shell.addComponent<Native>();
+    connectKitToDevice();
     shell.addComponent<SceneInfo>();
     shell.addComponent<Preferences>();
     Mode& mode = shell.addComponent<Mode>();

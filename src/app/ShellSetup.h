@@ -6,7 +6,8 @@
 //
 // The main screen is built when the loading screen hands over, in this order: the interface
 // layer (event system, translator, feedback layer, input dialogs); the shell's components
-// (Manager, Preferences, SceneInfo, Mode and the plug-in bridges); then every part added with
+// (Manager, Preferences, SceneInfo, Mode and the plug-in bridges, through which the kit's image
+// slots pick images and its link buttons open addresses); then every part added with
 // onMainScreen, in the order added; then the shell's panels, whose controls bind to the methods
 // those parts registered, and the hooks between the object manager and the shell.
 //
