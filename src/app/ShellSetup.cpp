@@ -9,6 +9,7 @@
 #include "core/Native.h"
 #include "core/NativeNative.h"
 #include "core/ObjectsManager.h"
+#include "core/popMessage.h"
 #include "core/Preferences.h"
 #include "core/SceneInfo.h"
 #include "core/ScreenManager.h"
@@ -22,10 +23,12 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/GlobalColors.h"
+#include "ui/OpenLink.h"
 #include "ui/PopupGuards.h"
 #include "ui/ThemeTint.h"
 #include "ui/UIComponent.h"
 #include "ui/UI_ListBox_pop.h"
+#include "ui/Ue_ImageBox.h"
 #include "ui/Ue_components.h"
 
 #include <unistd.h>
@@ -56,6 +59,18 @@ Manager::Links makersLinks() {
     links.forum = "https://morvane.app/forum";
     links.mail = "contact@morvane.app";
     return links;
+}
+
+// The kit's image slots pick through the native bridge's chooser, its link buttons open with the
+// system's URL opener.
+void connectKitToDevice() {
+    Ue_ImageBox::imagePicker = [](Ue_ImageBox::PickResult result) {
+        if (NativeNative* bridge = NativeNative::instance) bridge->pick_image(std::move(result));
+        else Log::warning("no native bridge to pick an image");
+    };
+    OpenLink::urlOpener = [](const std::string& url) {
+        if (!Application::OpenURL(url)) popMessage::show("@failed", popMessage::type::error);
+    };
 }
 
 }  // namespace
@@ -101,6 +116,8 @@ ShellSetup::~ShellSetup() {
     PluginMessages::clear();
     UIComponent::setStore(nullptr);
     Translator::storedLanguage = nullptr;
+    Ue_ImageBox::imagePicker = nullptr;
+    OpenLink::urlOpener = nullptr;
     Application::resetState();
 }
 
@@ -146,6 +163,7 @@ void ShellSetup::buildShellComponents() {
     Node& shell = Node::create("Shell");
     shell.addComponent<NativeNative>();
     shell.addComponent<Native>();
+    connectKitToDevice();
     shell.addComponent<SceneInfo>();
     shell.addComponent<Preferences>();
     shell.addComponent<ShellKeys>(input_);

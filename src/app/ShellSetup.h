@@ -6,9 +6,10 @@
 //
 // The main screen is built when the loading screen hands over, in this order: the interface
 // layer (event system, translator, feedback layer, input dialogs); the shell's components
-// (Manager, Preferences, SceneInfo, Mode, the desktop keys and the plug-in bridges); then every
-// part added with onMainScreen, in the order added; then the shell's panels, whose controls bind
-// to the methods those parts registered, and the hooks between the object manager and the shell.
+// (Manager, Preferences, SceneInfo, Mode, the desktop keys and the plug-in bridges, through
+// which the kit's image slots pick images and its link buttons open addresses); then every part
+// added with onMainScreen, in the order added; then the shell's panels, whose controls bind to the
+// methods those parts registered, and the hooks between the object manager and the shell.
 //
 // With MORVANE_SCREEN_FILE set, the name of the screen shown is written to that file each time
 // a new one has been drawn for the first time (the app tests read it).

@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Node.h"
 #include "ui/ImageViewer.h"
+#include "ui/PopupGuards.h"
 #include "ui/Ue_button_group.h"
 #include "viewport/Cam.h"
 #include "viewport/DetectTouchMovement.h"
@@ -121,6 +122,8 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     Render& render = eye.addComponent<Render>();
     render.rendered.add([this] { onRendered(); });
     eye.addComponent<Cam>().grid = &gridNode;
+    // A still render is modal: no popup closes while it is made.
+    renderGuard_ = PopupGuards::addModal([] { return Cam::rendering; });
     Navigation& navigation = eye.addComponent<Navigation>();
     navigation.mouse = [&input] { return readMouse(input); };
     eye.addComponent<ViewKeys>(input).textFieldFocused = &InputField::typing;
@@ -130,6 +133,8 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     registerViewportMethods(ui.methods());
     if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);
 }
+
+ViewportSetup::~ViewportSetup() { PopupGuards::remove(renderGuard_); }
 
 void ViewportSetup::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;

@@ -9,6 +9,8 @@
 // With MORVANE_RENDER_COUNT_FILE set, the number of renders so far is written to that file
 // after every render (the app tests read it).
 
+#include "platform/base/Event.h"
+
 #include <SDL2/SDL_events.h>
 
 #include <filesystem>
@@ -24,6 +26,7 @@ public:
     ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& input);
     ViewportSetup(const ViewportSetup&) = delete;
     ViewportSetup& operator=(const ViewportSetup&) = delete;
+    ~ViewportSetup();
 
     /// Exposure and size changes of the window redraw it.
     void handleEvent(const SDL_Event& event);
@@ -38,6 +41,7 @@ private:
 
     bool screenChanged_ = false;
     std::filesystem::path renderCountFile_;
+    ListenerId renderGuard_{};
 };
 
 }  // namespace morvane

@@ -39,7 +39,15 @@ void CheckBox::set(bool state) {
     showTick();
 }
 
-void CheckBox::toggle() { set(!isOn); }
+// A tap recolours first, so listeners of the change already see the new look.
+void CheckBox::toggle() {
+    isOn = !isOn;
+    updateImageState();
+    currentValue = isOn ? 1 : 0;
+    saveValue();
+    Onchange.invoke(isOn);
+    showTick();
+}
 
 void CheckBox::updateImageState() {
     if (Graphic* image = image_state.get()) {

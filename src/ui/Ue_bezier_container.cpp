@@ -429,7 +429,11 @@ void Ue_bezier_container::set_points(const std::vector<Vector3>& list) {
 void Ue_bezier_container::set_curve(const BezierCurve& curve) {
     set_up();
     radius = curve.smooth;
-    if (MySlider_* s = slider_smooth.get()) s->setValue(radius);
+    if (MySlider_* s = slider_smooth.get()) {
+        applying_curve_ = true;
+        s->setValue(radius);
+        applying_curve_ = false;
+    }
     set_points(curve.points);
     save_curve();
 }
@@ -448,7 +452,7 @@ void Ue_bezier_container::flip() {
 }
 
 void Ue_bezier_container::set_smooth(float s) {
-    if (!started) return;
+    if (!started || applying_curve_) return;
     radius = s;
     make_curve();
     save_curve();

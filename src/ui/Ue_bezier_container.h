@@ -198,6 +198,8 @@ private:
     void publish();
 
     bool set_up_ = false;
+    /// A record is being applied: the slider follows it without the editor storing half of it.
+    bool applying_curve_ = false;
     /// The rectangle size the knots were last placed for.
     Vector2 placedSize_;
     Subscription smooth_;

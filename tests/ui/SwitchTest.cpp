@@ -157,16 +157,23 @@ TEST_F(Switches, CheckBoxAnnouncesAtStartAndShowsItsTick) {
     RectTransform& rect = box(canvasNode(), "Check", {360, 640}, {56, 56});
     rect.node().addComponent<Button>();
     Node& tick = box(rect.node(), "Tick", {0, 0}, {40, 40}).node();
+    Graphic& state = *box(rect.node(), "State", {0, 0}, {40, 40}).node().getComponent<Graphic>();
     auto& check = rect.node().addComponent<CheckBox>();
     check.Id = "cb";
     check.checked_fill = NodeHandle(&tick);
+    check.image_state = &state;
     std::vector<bool> seen;
-    check.Onchange.add([&](bool on) { seen.push_back(on); });
+    std::vector<Color> colourSeen;
+    check.Onchange.add([&](bool on) {
+        seen.push_back(on);
+        colourSeen.push_back(state.color());
+    });
     frame();
     EXPECT_EQ(seen, std::vector<bool>{false});
     EXPECT_FALSE(tick.activeSelf());
     tap(centerOf(rect));
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(colourSeen.back(), GlobalColors::current().Secondary_light) << "a tap recolours before it announces";
     EXPECT_TRUE(tick.activeSelf());
     EXPECT_EQ(prefs->getInt("Component_0_cb_0"), 1);
 }

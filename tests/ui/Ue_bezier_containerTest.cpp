@@ -124,6 +124,34 @@ TEST_F(CurveEditor, SetUpTakesTheStoredCurveWithoutRewritingIt) {
     EXPECT_EQ(Json::parse(stored())["smooth"].get<float>(), 0.5f) << "after set-up the slider stores";
 }
 
+TEST_F(CurveEditor, AppliedRecordMovesTheSliderAndIsStoredOnlyWhole) {
+    makeEditor();
+    frame();
+    const std::string before = stored();
+    const auto snapshotBefore = front->snapshot();
+    std::vector<std::string> storedWhileSliding;
+    bool snapshotKept = true;
+    slider->Onchange.add([&](float) {
+        storedWhileSliding.push_back(stored());
+        snapshotKept = snapshotKept && front->snapshot() == snapshotBefore;
+    });
+    Ue_bezier_container::BezierCurve record;
+    record.smooth = 0.25f;
+    record.points = {{0, 0.4f, 0}, {1, 0.9f, 0}};
+    editor->set_curve(record);
+    ASSERT_EQ(storedWhileSliding.size(), 1u) << "the slider moves as for a user change";
+    EXPECT_EQ(storedWhileSliding[0], before) << "no record of the new smoothing with the old knots";
+    EXPECT_TRUE(snapshotKept) << "no snapshot of the new smoothing with the old knots";
+    EXPECT_EQ(slider->value, 0.25f);
+    const Json json = Json::parse(stored());
+    EXPECT_EQ(json["smooth"].get<float>(), 0.25f);
+    expectKnots(knots(), {{0, 0.4f}, {1, 0.9f}}, "applied");
+    EXPECT_NEAR(json["points"][0]["y"].get<float>(), 0.4f, 1e-4f);
+    EXPECT_EQ(front->snapshot()->smooth(), 0.25f);
+    slider->Slider->setValue(0.5f);
+    EXPECT_EQ(Json::parse(stored())["smooth"].get<float>(), 0.5f) << "afterwards the slider stores again";
+}
+
 TEST_F(CurveEditor, AnUnreadableStoredValueLeavesTheDefault) {
     for (const char* bad : {"not json", R"({"points": 3})", R"({"points":[{"x":"a"}]})", R"({"points":[]})"}) {
         prefs->setString(UIComponent::makeKey(UIComponent::Type::BezierCurve, "bad", 0), bad);
