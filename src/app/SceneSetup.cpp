@@ -1,10 +1,12 @@
 #include "app/SceneSetup.h"
 
 #include "app/UiSetup.h"
+#include "core/MeshOpsServices.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
 #include "generators/ShapeBuilders.h"
+#include "meshops/DMesh3Functions.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/MatcapImage.h"
 #include "platform/gfx/Material.h"
@@ -83,6 +85,7 @@ void openObjectListPanel(UiSetup& ui, ObjectsManager& manager, const Handle<Thum
 
 SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrimitives()) {
     registerBuilders(prims_);
+    MeshOpsServices::instance().DMeshToSceneMesh = &DMesh3Functions::DMeshToSceneMesh;
 
     std::shared_ptr<Material> clay = material(shaders, "matcap", "sculpt");
     clay->setTexture("_MatCap", Texture::fromImage(makeClayMatcap()));
@@ -108,6 +111,7 @@ SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrim
     creator.template_light = lightTemplate();
     creator.template_array = drawnTemplate("Array");
     creator.template_shadow_box = drawnTemplate("Shadow box");
+    creator.template_tube = drawnTemplate("Tube");
     creator.mat_shadow_box = material(shaders, "vertex_color", "shadow box");
 
     ThumbnailMaker& thumbnails = Node::create("ThumbnailMaker").addComponent<ThumbnailMaker>();
@@ -116,6 +120,9 @@ SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrim
     openObjectListPanel(ui, manager, &thumbnails);
 }
 
-SceneSetup::~SceneSetup() { GeneratorsServices::instance() = {}; }
+SceneSetup::~SceneSetup() {
+    GeneratorsServices::instance() = {};
+    MeshOpsServices::instance().DMeshToSceneMesh = nullptr;
+}
 
 }  // namespace morvane

@@ -195,12 +195,15 @@ void ShellPanels::connectUndo() {
     redoCount_ = componentAt<UiText>(root, "UI/TopBar/Redo/Count");
     ObjectsManager* manager = ObjectsManager::dis;
     if (!manager) return;
+    // The buttons stay clickable (undoRedo ignores them when there is nothing to do); only the
+    // icon dims, as a tint over its theme colour so that a theme change keeps the dimming.
     const auto show = [this](const ObjectsManager::UndoButtons& buttons) {
-        for (const auto& [button, count, text, enabled] :
-             {std::tuple{undo_, undoCount_, buttons.undoCount, buttons.undoEnabled},
-              std::tuple{redo_, redoCount_, buttons.redoCount, buttons.redoEnabled}}) {
-            if (Ue_button* b = button.get()) b->set_enabled(enabled);
-            if (UiText* c = count.get()) c->setText(text == "0" ? std::string() : text);
+        for (const auto& [button, count, text, iconColor] :
+             {std::tuple{undo_, undoCount_, buttons.undoCount, buttons.undoIcon},
+              std::tuple{redo_, redoCount_, buttons.redoCount, buttons.redoIcon}}) {
+            if (Ue_button* b = button.get())
+                if (UiText* glyph = b->icon.get()) glyph->setTint(iconColor);
+            if (UiText* c = count.get()) c->setText(text);
         }
     };
     undoListener_ = manager->onUndoButtonsChanged.add(show);

@@ -1,5 +1,6 @@
 #include "app/ShellSetup.h"
 
+#include "app/LanguageMenu.h"
 #include "app/ShellKeys.h"
 #include "app/ShellPanels.h"
 #include "app/StartScreenPictures.h"
@@ -27,6 +28,7 @@
 #include "ui/PopupGuards.h"
 #include "ui/ThemeTint.h"
 #include "ui/UIComponent.h"
+#include "ui/UI_ListBox.h"
 #include "ui/UI_ListBox_pop.h"
 #include "ui/Ue_ImageBox.h"
 #include "ui/Ue_components.h"
@@ -93,6 +95,7 @@ ShellSetup::ShellSetup(const std::filesystem::path& assetsRoot, InputSystem& inp
     registerShellComponents(ui_.components());
     registerShellMethods(ui_.methods());
     ShellPanels::registerMethods(ui_.methods());
+    LanguageMenu::registerMethods(ui_.methods());
     Translator::storedLanguage = [this] {
         return preferences_.getInt(UIComponent::makeKey(UIComponent::Type::listbox, kLanguageListId, 0));
     };
@@ -197,7 +200,14 @@ void ShellSetup::connectObjectsManager() {
 
 void ShellSetup::buildShellPanels() {
     PanelLoader loader = ui_.panelLoader();
-    if (!ShellPanels::open(loader)) Log::error("the shell's panels could not be built");
+    ShellPanels* panels = ShellPanels::open(loader);
+    if (!panels) {
+        Log::error("the shell's panels could not be built");
+        return;
+    }
+    Node* languages = panels->node().findChild("UI/SettingsMenu/Language/LanguageList");
+    if (!LanguageMenu::open(loader, Handle<UI_ListBox>(languages ? languages->getComponent<UI_ListBox>() : nullptr)))
+        Log::error("the language menu could not be built");
 }
 
 void ShellSetup::framePresented() {

@@ -7,8 +7,12 @@
 #include "core/ObjectsManager.h"
 
 #include <functional>
+#include <memory>
 
 namespace morvane {
+
+class DMesh3;
+class Mesh;
 
 struct MeshOpsServices {
     /// LiveBoolean::duplicate: the live metaball mode's duplicate (a toast, nothing created).
@@ -21,6 +25,10 @@ struct MeshOpsServices {
     /// VoxelBoolean::isOn and VoxelBoolean::show (opens the mode, or closes it when open).
     std::function<bool()> voxelBooleanIsOn;
     std::function<void()> voxelBooleanShow;
+    /// DMesh3Functions::DMeshToSceneMesh: a new scene mesh of a kernel mesh (32-bit indices,
+    /// `limit64k` without effect, normals recomputed when the kernel mesh has none and asked).
+    std::function<std::shared_ptr<Mesh>(const DMesh3& mesh, bool limit64k, bool recalculateNormals)>
+        DMeshToSceneMesh;
 
     /// The services the running app registered.
     static MeshOpsServices& instance();

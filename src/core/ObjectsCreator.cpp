@@ -2,9 +2,11 @@
 
 #include "core/CallHook.h"
 #include "core/GeneratorsServices.h"
+#include "core/MeshOpsServices.h"
 #include "core/Objects.h"
 #include "core/RedrawRequest.h"
 #include "core/meshExtension.h"
+#include "kernel/TubeGenerator.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/Material.h"
@@ -24,6 +26,8 @@ using Type = ObjectsManager::Object_type;
 
 constexpr Vector3 kLightPosition{0.0f, 5.0f, 0.0f};
 constexpr float kWallSize = 8.0f;
+constexpr int kTubeSides = 10;
+constexpr int kTubePathPoints = 10;
 
 Objects* refuse(const std::string& why) {
     Log::error("nothing created: " + why);
@@ -171,6 +175,34 @@ Objects* ObjectsCreator::create_shadow_box(int resolution) {
     if (!record) return nullptr;
     record->shadow_box_params = Objects::Shadow_box_params{resolution};
     callHook(generators.shadowBoxSetUp, node, *record, resolution);
+    return record;
+}
+
+Objects* ObjectsCreator::create_tube() {
+    Log::info("tube start");
+    ObjectsManager* manager = ObjectsManager::dis;
+    if (!manager || !template_tube || !manager->sculptMat) return refuse("the tube template is not set up");
+    const auto& toSceneMesh = MeshOpsServices::instance().DMeshToSceneMesh;
+    if (!toSceneMesh) return refuse("no kernel mesh conversion is registered");
+    const KernelResult<std::vector<Vector2d>> section = circlePolygon(1.0, kTubeSides);
+    std::vector<Vector3d> path;
+    for (int i = 0; i < kTubePathPoints; ++i) path.push_back({double(i), 0.0, 0.0});
+    if (!section) return refuse("tube section: " + section.error().message);
+    KernelResult<TubeMesh> tube = generateTube(path, *section, TubeSettings{.closedLoop = false, .capped = true});
+    Log::info("tube m");
+    if (!tube) return refuse("tube: " + tube.error().message);
+    Log::info("tube mm");
+    std::shared_ptr<Mesh> mesh = toSceneMesh(tube->mesh, false, true);
+    if (!mesh) return refuse("the tube mesh could not be converted");
+    mesh->recalculateBounds();
+    mesh->recalculateNormals();
+    Node* node = instantiateWithEmptyMesh(*template_tube, *manager->sculptMat);
+    if (!node) return refuse("the tube template has no mesh renderer");
+    node->getComponent<MeshRenderer>()->setMesh(mesh);
+    node->setName("Tube");
+    node->setActive(true);
+    Objects* record = createFromNode(*node, Type::topology, "");
+    Log::info("tube end");
     return record;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the special kinds of scene object from the scene's templates: lights, arrays, empty
-// objects and shadow boxes. Each goes through ObjectsManager::CreateNewObject and becomes the
+// objects, shadow boxes and a test tube. Each goes through ObjectsManager::CreateNewObject and becomes the
 // current object; each returns the new record, or none (logged) when a template, material or
 // the object manager is missing. Bound to buttons of the scene. Main thread only.
 
@@ -28,6 +28,8 @@ public:
     /// A light object: a mesh renderer on the root (its icon) and a child named "light" with
     /// the light.
     std::shared_ptr<const NodeTemplate> template_light;
+    /// The test tube: a mesh renderer on the root.
+    std::shared_ptr<const NodeTemplate> template_tube;
     /// The material new objects copy.
     std::shared_ptr<Material> sculptMat;
     /// An array object: a mesh renderer on the root.
@@ -48,6 +50,10 @@ public:
     /// green) and right of (+x, red) the origin, in one mesh with its own material. A
     /// resolution outside 2..kMaxShadowBoxResolution is refused.
     ObjectsManager::Objects* create_shadow_box(int resolution);
+    /// A test creation: a capped tube of radius 1 (10 sides) along x from 0 to 9, named "Tube",
+    /// with a copy of the manager's sculpt material; needs the kernel-mesh conversion of the
+    /// mesh operations.
+    ObjectsManager::Objects* create_tube();
 
     /// A mesh without vertices, triangles or colours, normals and bounds computed.
     static std::shared_ptr<Mesh> new_empty_mesh();

@@ -52,6 +52,13 @@ void Translator::onDestroy() {
 }
 
 void Translator::UpdateTranslation() {
+    status = "ok";
+    langs.clear();
+    langsNames.clear();
+    for (const TranslatorLanguage& language : translatorLanguages) {
+        langs.emplace_back(language.code);
+        langsNames.emplace(language.code, language.name);
+    }
     vo_ = parseTranslatorText(languageFiles_[englishLanguage].text, languageFiles_[englishLanguage].name);
     v_.clear();
     if (selectedLang_ != englishLanguage) {
@@ -112,6 +119,16 @@ std::vector<std::string> Translator::names() {
         out.push_back(static_cast<int>(i) == arabicLanguage ? shapeArabic(name) : std::string(name));
     }
     return out;
+}
+
+bool Translator::verified(int index) { return validLanguage(index) && translatorLanguages[std::size_t(index)].verified; }
+
+void Translator::set_language_from_menu(int index) {
+    if (languageMenu.setListBox) languageMenu.setListBox(index);
+}
+
+void Translator::show_menu() {
+    if (languageMenu.show) languageMenu.show(selectedLang_);
 }
 
 void Translator::addMe(TranslateThis& label) {

@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,21 @@ public:
     /// selection, wired by the settings panel); unset or out of range gives English.
     static inline std::function<int()> storedLanguage;
 
+    /// The language menu, wired by the shell: showing it with the current language marked, and
+    /// choosing in the persisted language list (its change selects the language).
+    struct LanguageMenu {
+        std::function<void(int selected)> show;
+        std::function<void(int index)> setListBox;
+    };
+    static inline LanguageMenu languageMenu;
+
     static Translator* get() { return instance_; }
+
+    /// "ok" once a load has begun.
+    std::string status;
+    /// Language codes in table order, and each code's display name (unshaped).
+    std::vector<std::string> langs;
+    std::map<std::string, std::string> langsNames;
 
     /// The text for a key given without "@": chosen language when its value is not empty, else
     /// English, else the key; "|" becomes a line feed. An empty key gives "".
@@ -61,6 +76,12 @@ public:
     int selectedLang() const { return selectedLang_; }
     /// Display names for the language list, in table order, the Arabic one shaped.
     static std::vector<std::string> names();
+    /// Whether the language at `index` carries the verified mark.
+    static bool verified(int index);
+    /// Chooses `index` in the persisted language list (bound to the language menu's items).
+    void set_language_from_menu(int index);
+    /// Shows the language menu with the current language marked.
+    void show_menu();
 
     /// Registers a label once (labels that wake before the translator register too).
     static void addMe(TranslateThis& label);

@@ -43,6 +43,9 @@ void registerObjectListMethods(MethodRegistry& methods) {
     methods.add<int>("ObjectsCreator.create_shadow_box", [](int resolution) {
         if (Creator* c = Creator::instance) c->create_shadow_box(resolution);
     });
+    methods.add("ObjectsCreator.create_tube", [] {
+        if (Creator* c = Creator::instance) c->create_tube();
+    });
 }
 
 ObjectList* openObjectList(PanelLoader& loader, ObjectsManager& manager, Node* parent) {

@@ -4,6 +4,7 @@
 // Screenshots are kept under the build tree.
 
 #include "AppSession.h"
+#include "SceneState.h"
 #include "Screenshot.h"
 
 #include <stb_image_write.h>
@@ -37,6 +38,7 @@ double pictureShare(const Screenshot& shot, int half) {
 }
 
 TEST(ImageSlotApp, TappedEmptySlotShowsThePictureChosenInTheDesktopChooser) {
+    const Environment developer("MORVANE_DEVELOPER", "1");  // the gallery pages are for developers
     AppSession app;
     const auto picture = app.home() / "red.png";
     std::vector<unsigned char> pixels;

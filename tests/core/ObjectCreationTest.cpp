@@ -1,8 +1,12 @@
 #include "CreationTestSupport.h"
 
+#include "core/MeshOpsServices.h"
 #include "core/meshExtension.h"
+#include "meshops/DMesh3Functions.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
+#include <cmath>
 #include <set>
 
 namespace morvane::objects_test {
@@ -371,6 +375,40 @@ TEST_F(ObjectCreationTest, ShadowBoxHasThreeColouredWallsAndKeepsItsOwnMaterial)
     EXPECT_EQ(manager->objects_list.size(), 1u);
 }
 
+TEST_F(ObjectCreationTest, TubeIsACappedTenSidedSculptableTubeAlongX) {
+    creator->template_tube = rendererTemplate("tube");
+    MeshOpsServices::instance().DMeshToSceneMesh = &DMesh3Functions::DMeshToSceneMesh;
+    std::vector<std::string> logged;
+    const ListenerId listener = Log::messageReceived().add([&](const LogMessage& m) { logged.push_back(m.message); });
+    Objects* tube = creator->create_tube();
+    Log::messageReceived().remove(listener);
+    MeshOpsServices::instance().DMeshToSceneMesh = nullptr;
+
+    ASSERT_TRUE(tube);
+    EXPECT_EQ(tube->name(), "Tube");
+    EXPECT_EQ(tube->object_type, Type::topology);
+    EXPECT_TRUE(tube->node->activeSelf());
+    EXPECT_TRUE(tube->node->findChild("wireframe"));
+    EXPECT_EQ(manager->currentObject, tube);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(tube->material->shader(), manager->shader_matcap);
+    EXPECT_NE(tube->material, manager->sculptMat);
+    // Ten rings of ten shared vertices and two cap centres; every ring vertex 1 from the x axis.
+    const std::span<const Vector3> vertices = tube->mesh->vertices();
+    ASSERT_EQ(vertices.size(), 102u);
+    EXPECT_EQ(tube->mesh->normals().size(), vertices.size());
+    for (std::size_t v = 0; v < 100; ++v) {
+        EXPECT_NEAR(std::hypot(vertices[v].y, vertices[v].z), 1.0f, 1e-4f) << v;
+        EXPECT_NEAR(vertices[v].x, float(v / 10), 1e-4f) << v;
+    }
+    EXPECT_EQ(tube->mesh->indices().size(), std::size_t(3 * (9 * 10 * 2 + 2 * 10))) << "sides and both caps";
+    const std::vector<std::string> expected{"tube start", "tube m", "tube mm", "tube end"};
+    std::vector<std::string> tubeLines;
+    for (const std::string& line : logged)
+        if (line.starts_with("tube")) tubeLines.push_back(line);
+    EXPECT_EQ(tubeLines, expected);
+}
+
 TEST_F(ObjectCreationTest, SpecialKindsRefuseWithoutTheirTemplates) {
     creator->template_light.reset();
     creator->template_array = std::make_shared<NodeTemplate>("no renderer");
@@ -379,6 +417,9 @@ TEST_F(ObjectCreationTest, SpecialKindsRefuseWithoutTheirTemplates) {
     EXPECT_EQ(creator->create_new_light(0), nullptr);
     EXPECT_EQ(creator->create_new_array(0), nullptr);
     EXPECT_EQ(creator->create_shadow_box(8), nullptr);
+    EXPECT_EQ(creator->create_tube(), nullptr) << "no tube template";
+    creator->template_tube = rendererTemplate("tube");
+    EXPECT_EQ(creator->create_tube(), nullptr) << "no kernel mesh conversion";
     EXPECT_EQ(Scene::rootCount(), roots);
     EXPECT_TRUE(manager->objects_list.empty());
 }

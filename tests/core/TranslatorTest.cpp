@@ -193,6 +193,37 @@ TEST_F(TranslatorTest, AStoredChoiceOutsideTheTableWakesInEnglish) {
     EXPECT_EQ(Translator::getValue("ok"), "OK");
 }
 
+TEST_F(TranslatorTest, TheLanguageMenuShowsTheCurrentLanguageAndChoosesThroughTheList) {
+    Translator& t = make("ok = \"OK\"\n", "ok = \"D'accord\"\n", 1);
+    EXPECT_EQ(t.status, "ok");
+    ASSERT_EQ(t.langs.size(), translatorLanguages.size());
+    EXPECT_EQ(t.langs[9], "uk");
+    EXPECT_EQ(t.langsNames.at("zh-CN"), "简体中文）- Chinese (Simplified)");
+    EXPECT_EQ(t.langsNames.at("ar"), "العربية - Arabic") << "unshaped";
+    std::vector<int> verified;
+    for (int i = 0; i < int(translatorLanguages.size()); ++i)
+        if (Translator::verified(i)) verified.push_back(i);
+    EXPECT_EQ(verified, (std::vector<int>{0, 9}));
+    EXPECT_FALSE(Translator::verified(-1));
+    EXPECT_FALSE(Translator::verified(15));
+
+    // Without a menu wired both do nothing.
+    t.show_menu();
+    t.set_language_from_menu(0);
+    EXPECT_EQ(t.selectedLang(), 1);
+
+    std::vector<int> shown;
+    // The list box's change selects the language, as the settings panel binds it.
+    Translator::languageMenu = {[&](int selected) { shown.push_back(selected); },
+                                [&](int index) { t.change_language(index); }};
+    t.show_menu();
+    t.set_language_from_menu(0);
+    t.show_menu();
+    Translator::languageMenu = {};
+    EXPECT_EQ(shown, (std::vector<int>{1, 0}));
+    EXPECT_EQ(Translator::getValue("ok"), "OK");
+}
+
 TEST(TranslatorLanguagesTest, TheFifteenLanguagesInTheirOrderWithTheirNames) {
     const char* expected[][2] = {
         {"en", "English"},

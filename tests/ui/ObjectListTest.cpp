@@ -3,6 +3,7 @@
 #include "core/FeedbackComponents.h"
 #include "core/GeneratorsServices.h"
 #include "core/GlobalMeshData.h"
+#include "core/MeshOpsServices.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
@@ -20,6 +21,7 @@
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/MeshRenderer.h"
 #include "platform/gfx/Texture.h"
+#include "meshops/DMesh3Functions.h"
 #include "platform/scene/NodeTemplate.h"
 #include "ui/GlobalColors.h"
 #include "ui/KitComponents.h"
@@ -269,6 +271,29 @@ TEST_F(ObjectListTest, HeaderAddsEveryBuiltInShapeAndLightAndUndoesEachCreation)
     tapOn(*header->findChild("Redo"));
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(nameOf(rows()[0]), "Cube");
+}
+
+TEST_F(ObjectListTest, HeaderAddsTheTestTubeAsItsLastEntry) {
+    Node::create("Translator").addComponent<Translator>(Translator::readLanguageFiles(MORVANE_SOURCE_DIR "/assets/lang"));
+    auto tube = std::make_shared<NodeTemplate>("tube");
+    tube->root().addComponent<MeshRenderer>();
+    creator->template_tube = tube;
+    MeshOpsServices::instance().DMeshToSceneMesh = &DMesh3Functions::DMeshToSceneMesh;
+    Node* header = list->objectsListManu->findChild("Header");
+    tapOn(*header->findChild("Add"));
+    UI_ListBox_pop* pop = UI_ListBox_pop::get();
+    ASSERT_TRUE(pop && UI_ListBox_pop::isON);
+    ASSERT_FALSE(pop->rows().empty());
+    EXPECT_EQ(pop->rows().back()->child(0).getComponent<UiText>()->text(), "Tube");
+    // The pop-up shows its first rows only; the last is chosen as its row would.
+    UI_ListBox_menu* addMenu = header->findChild("Add")->getComponent<UI_ListBox_menu>();
+    addMenu->set(int(pop->rows().size()) - 1);
+    settle();
+    MeshOpsServices::instance().DMeshToSceneMesh = nullptr;
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(nameOf(rows()[0]), "Tube");
+    ASSERT_TRUE(manager->currentObject);
+    EXPECT_EQ(manager->currentObject->mesh->vertexCount(), 102u);
 }
 
 TEST_F(ObjectListTest, MenusSelectAllAndDeleteTheTickedAsOneStep) {
