@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 // its count in the button's lower right corner.
 constexpr int kUndoX = 875, kUndoY = 25;
 constexpr int kCentreX = 640, kCentreY = 400;
-constexpr int kWheelSteps = 12;
 
 // The brightest pixel of [x0, x1) x [y0, y1).
 int brightest(const Screenshot& shot, int x0, int y0, int x1, int y1) {
@@ -47,9 +46,6 @@ TEST(UndoButtonsApp, CountsShowZeroAndOnlyTheIconDimsWhenThereIsNothingToUndo) {
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
     const Screenshot start = Screenshot::take(app, "undo_buttons_start");
     ASSERT_FALSE(start.empty());
-    ASSERT_TRUE(app.moveMouse(kCentreX, kCentreY));
-    for (int i = 0; i < kWheelSteps; ++i) ASSERT_TRUE(app.click(4));
-    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
 
     ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
     ASSERT_TRUE(app.mouseDown(1));
