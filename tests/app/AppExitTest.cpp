@@ -3,6 +3,7 @@
 // next start reopens, and SIGTERM otherwise ends the run at once with status 0.
 
 #include "AppSession.h"
+#include "ObjectListLayout.h"
 #include "Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The object list panel's add button and its menu's cube row in the 1280 x 800 window (layout
-// units scaled by 800 / 1280).
-constexpr double kUnit = 800.0 / 1280.0;
-constexpr int kAddX = int(1280 - (16 + 480) * kUnit + (16 + 128 + 8 + 28) * kUnit);
-constexpr int kHeaderY = int(800 * (1 - 0.92) + (16 + 28) * kUnit);
-constexpr int kCubeY = kHeaderY + int(4.5 * 70 * kUnit);
+// The object list panel's add button and its menu's cube row.
+using namespace object_list_layout;
 // The unsaved-changes dialog: its box and its two buttons.
 constexpr int kDialogX0 = 460, kDialogY0 = 335, kDialogX1 = 820, kDialogY1 = 465;
 constexpr int kCancelX = 777, kButtonsY = 439;
@@ -40,12 +37,7 @@ TEST(AppExit, ClosingTheWindowWithUnsavedChangesAsksFirst) {
     AppSession app;
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
     // A cube makes the scene unsaved.
-    ASSERT_TRUE(app.moveMouse(kAddX, kHeaderY));
-    ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
-    ASSERT_TRUE(app.moveMouse(kAddX + 60, kCubeY));
-    ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(addCube(app));
     const Screenshot unsaved = Screenshot::take(app, "exit_unsaved");
 
     ASSERT_TRUE(app.closeWindow());

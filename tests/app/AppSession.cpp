@@ -154,6 +154,15 @@ bool AppSession::mouseDown(int button) { return xdotool({"mousedown", std::to_st
 
 bool AppSession::mouseUp(int button) { return xdotool({"mouseup", std::to_string(button)}); }
 
+bool AppSession::stroke(int x, int y, int steps, int stepX, int wobble) {
+    if (!moveMouse(x, y) || !mouseDown(1)) return false;
+    for (int step = 1; step <= steps; ++step) {
+        if (!moveMouse(x + step * stepX, y + (step % 2) * wobble)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40) * MORVANE_APP_SLOWDOWN);
+    }
+    return mouseUp(1);
+}
+
 bool AppSession::key(const std::string& keysym) { return xdotool({"key", keysym}); }
 
 bool AppSession::resizeWindow(int width, int height) {

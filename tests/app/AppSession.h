@@ -91,6 +91,9 @@ public:
     bool click(int button);  // X11 buttons: 1 left, 2 middle, 3 right, 4 / 5 wheel up / down
     bool mouseDown(int button);
     bool mouseUp(int button);
+    // A left-button drag from (x, y) in `steps` moves of `stepX` pixels, every odd move `wobble`
+    // pixels lower, a short pause after each, as a hand strokes.
+    bool stroke(int x, int y, int steps, int stepX, int wobble = 0);
     bool key(const std::string& keysym);
     // Moves the app's window to the screen's top-left corner and resizes it, as a window manager
     // would.

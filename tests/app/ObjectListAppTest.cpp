@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "ObjectListLayout.h"
 #include "Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Where the object list panel's controls are in the 1280 x 800 window: the panel is 480 x (0.62
-// of the height) layout units at the right edge, 16 units in, and the canvas scales layout
-// units by 800 / 1280.
-constexpr double kUnit = 800.0 / 1280.0;
-constexpr double kPanelLeft = 1280 - (16 + 480) * kUnit;
-constexpr double kPanelTop = 800 * (1 - 0.92);
-constexpr double kHeaderMiddle = kPanelTop + (16 + 28) * kUnit;
-constexpr double kRowsTop = kPanelTop + (16 + 56 + 8) * kUnit;
-constexpr double kRowHeight = 128 * kUnit, kRowGap = 8 * kUnit;
-// The header: the title (128 units), then buttons of 56 with gaps of 8: add, undo, redo, ...
-constexpr double headerButtonX(int index) { return kPanelLeft + (16 + 128 + 8 + index * 64 + 28) * kUnit; }
-// The add menu's pop-up hangs from the pointer; its rows are 70 units high.
-constexpr int kCubeItem = 4;
+using namespace object_list_layout;
 
 // Share of the pixels of the second row's area that differ clearly between two screenshots.
 double secondRowChange(const Screenshot& a, const Screenshot& b) {

@@ -4,6 +4,7 @@
 // reports them through MORVANE_PROJECT_STATE_FILE), seen through the camera it was saved with.
 
 #include "AppSession.h"
+#include "ObjectListLayout.h"
 #include "SceneState.h"
 #include "Screenshot.h"
 
@@ -19,12 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The object list panel's add button and its menu's cube row, as the object list test finds
-// them in the 1280 x 800 window (layout units scaled by 800 / 1280).
-constexpr double kUnit = 800.0 / 1280.0;
-constexpr int kAddX = int(1280 - (16 + 480) * kUnit + (16 + 128 + 8 + 28) * kUnit);
-constexpr int kHeaderY = int(800 * (1 - 0.92) + (16 + 28) * kUnit);
-constexpr int kCubeItem = 4;
+// The object list panel's add button and its menu's cube row.
+using namespace object_list_layout;
 // The sphere in the middle of the view, which a new scene fills with it.
 constexpr int kCentreX = 640, kCentreY = 400;
 // The middle of the view, where the zoomed-in shapes lie.
@@ -44,21 +41,10 @@ TEST(ProjectsApp, SavedProjectIsReopenedAfterARestartWithItsMeshes) {
         AppSession app({.home = home});
         std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere
         // Sculpt: a stroke across the sphere.
-        ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
-        ASSERT_TRUE(app.mouseDown(1));
-        for (int step = 1; step <= 18; ++step) {
-            ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY));
-            std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
-        }
-        ASSERT_TRUE(app.mouseUp(1));
+        ASSERT_TRUE(app.stroke(kCentreX - 45, kCentreY, 18, 5));
         std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
         // Change the scene's meshes: a cube joins the sphere.
-        ASSERT_TRUE(app.moveMouse(kAddX, kHeaderY));
-        ASSERT_TRUE(app.click(1));
-        std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
-        ASSERT_TRUE(app.moveMouse(kAddX + 60, kHeaderY + int((kCubeItem + 0.5) * 70 * kUnit)));
-        ASSERT_TRUE(app.click(1));
-        std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+        ASSERT_TRUE(addCube(app));
         beforeSave = Screenshot::take(app, "projects_before_save");
         // Ctrl+S on the unnamed scene opens the save panel with its name field taking the keys:
         // the name's "p" and "1" are view keys, which must leave a field's typing alone.

@@ -37,13 +37,7 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     ASSERT_FALSE(start.empty());
 
     // A press on the sphere sculpts (a press beside it would turn the view).
-    ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
-    ASSERT_TRUE(app.mouseDown(1));
-    for (int step = 1; step <= 18; ++step) {
-        ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY + (step % 2) * 2));
-        std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
-    }
-    ASSERT_TRUE(app.mouseUp(1));
+    ASSERT_TRUE(app.stroke(kCentreX - 45, kCentreY, 18, 5, 2));
     Screenshot sculpted;
     EXPECT_TRUE(AppSession::eventually([&] {
         sculpted = Screenshot::take(app, "sculpt_app_sculpted");
@@ -72,13 +66,7 @@ void strokeWith(AppSession& app, int y, double size) {
     ASSERT_TRUE(app.moveMouse(sizeX(size), kSizeY));
     ASSERT_TRUE(app.click(1));
     std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
-    ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
-    ASSERT_TRUE(app.mouseDown(1));
-    for (int step = 1; step <= 18; ++step) {
-        ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY + (step % 2) * 2));
-        std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
-    }
-    ASSERT_TRUE(app.mouseUp(1));
+    ASSERT_TRUE(app.stroke(kCentreX - 45, kCentreY, 18, 5, 2));
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
 }
 

@@ -47,13 +47,7 @@ TEST(UndoButtonsApp, CountsShowZeroAndOnlyTheIconDimsWhenThereIsNothingToUndo) {
     const Screenshot start = Screenshot::take(app, "undo_buttons_start");
     ASSERT_FALSE(start.empty());
 
-    ASSERT_TRUE(app.moveMouse(kCentreX - 45, kCentreY));
-    ASSERT_TRUE(app.mouseDown(1));
-    for (int step = 1; step <= 18; ++step) {
-        ASSERT_TRUE(app.moveMouse(kCentreX - 45 + step * 5, kCentreY + (step % 2) * 2));
-        std::this_thread::sleep_for(40ms * MORVANE_APP_SLOWDOWN);
-    }
-    ASSERT_TRUE(app.mouseUp(1));
+    ASSERT_TRUE(app.stroke(kCentreX - 45, kCentreY, 18, 5, 2));
     std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
     const Screenshot stroked = Screenshot::take(app, "undo_buttons_stroked");
 

@@ -46,9 +46,20 @@
 
 namespace morvane::sculpt_test {
 
+/// A white mesh of these positions and triangles, with its normals.
+inline std::shared_ptr<Mesh> whiteMesh(const char* name, const std::vector<Vector3>& v,
+                                       const std::vector<std::uint32_t>& t) {
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->setVertices(v);
+    mesh->setTriangles(t);
+    mesh->recalculateNormals();
+    std::vector<Color> white(v.size(), Color::white);
+    mesh->setColors(white);
+    return mesh;
+}
+
 /// A count x count grid over [-half, half] in the XZ plane, wound to face +Y.
 inline std::shared_ptr<Mesh> upGrid(int count, float half) {
-    auto mesh = std::make_shared<Mesh>("grid");
     std::vector<Vector3> v;
     for (int z = 0; z < count; ++z)
         for (int x = 0; x < count; ++x)
@@ -59,12 +70,7 @@ inline std::shared_ptr<Mesh> upGrid(int count, float half) {
             const auto a = std::uint32_t(z * count + x), b = a + 1, c = a + std::uint32_t(count), d = c + 1;
             t.insert(t.end(), {a, c, b, b, c, d});
         }
-    mesh->setVertices(v);
-    mesh->setTriangles(t);
-    mesh->recalculateNormals();
-    std::vector<Color> white(v.size(), Color::white);
-    mesh->setColors(white);
-    return mesh;
+    return whiteMesh("grid", v, t);
 }
 
 template <class T>

@@ -51,13 +51,7 @@ std::shared_ptr<Mesh> sceneMesh(const DMesh3& m, const char* name) {
         const Index3i tri = m.triangle(i);
         t.insert(t.end(), {std::uint32_t(tri[0]), std::uint32_t(tri[1]), std::uint32_t(tri[2])});
     }
-    auto mesh = std::make_shared<Mesh>(name);
-    mesh->setVertices(v);
-    mesh->setTriangles(t);
-    mesh->recalculateNormals();
-    std::vector<Color> white(v.size(), Color::white);
-    mesh->setColors(white);
-    return mesh;
+    return whiteMesh(name, v, t);
 }
 
 // The same sphere reduced to half its vertices, as the decimate command leaves it.
