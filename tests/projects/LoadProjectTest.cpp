@@ -346,6 +346,7 @@ TEST_F(StartUpReopenTest, ALastProjectUnderAFolderNameThatIsNotUtf8IsReopened) {
         saver.save_project("sculpt", false);
         ASSERT_TRUE(frameUntil([] { return !SaveProject::isSaving; }));
         ASSERT_EQ(saver.lastOutcome, SaveProject::Outcome::Saved) << saver.lastError;
+        services.setLatestProject = [](const std::string&) {};  // the store goes with this block
     }
     PrefStore next(prefsFile);
     ASSERT_TRUE(next.load());
