@@ -13,23 +13,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The regular files directly in `folder` (nothing for a folder that is missing or a link).
-std::vector<fs::path> plainFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code code;
-    if (folder.empty() || !fs::is_directory(fs::symlink_status(folder, code))) return files;
-    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
-        if (fs::is_regular_file(it->symlink_status(code))) files.push_back(it->path());
-    return files;
-}
-
-std::vector<fs::path> subfolders(const fs::path& folder) {
+// The entries directly in `folder` that `keep` takes, by their own status (links are never
+// followed; nothing for a folder that is missing or a link).
+template <class Keep>
+std::vector<fs::path> entries(const fs::path& folder, Keep keep) {
     std::vector<fs::path> found;
     std::error_code code;
     if (folder.empty() || !fs::is_directory(fs::symlink_status(folder, code))) return found;
     for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
-        if (fs::is_directory(it->symlink_status(code))) found.push_back(it->path());
+        if (keep(it->symlink_status(code))) found.push_back(it->path());
     return found;
+}
+
+std::vector<fs::path> plainFiles(const fs::path& folder) {
+    return entries(folder, [](const fs::file_status& s) { return fs::is_regular_file(s); });
+}
+
+std::vector<fs::path> subfolders(const fs::path& folder) {
+    return entries(folder, [](const fs::file_status& s) { return fs::is_directory(s); });
 }
 
 }  // namespace
