@@ -61,10 +61,9 @@ bool gestureTaken(const Sculpter& s) {
 }  // namespace
 
 void Sculpter::capture() {
-    const sculptToolsSelection::tool* T = currentTool();
     // 1. Only sculpt brushes, and the mask and trim tools outside their shape modes.
-    if (!T || T->tool_type != sculptToolsSelection::tool_type::sculpter) return;
-    if ((T->id == "mask" || T->id == "trim") && T->current_mode != 0) return;
+    const sculptToolsSelection::tool* T = brushTool();
+    if (!T) return;
 
     // 2. The finger lifted after a pass: the stroke ends.
     if (!Inputs::hold && (strokes.empty() || moving) && wasSculpting && !jobOn && mesh) {

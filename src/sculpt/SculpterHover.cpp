@@ -12,10 +12,7 @@
 namespace morvane {
 
 bool Sculpter::hoverHit(Vector2 screen, Vector3& point, Vector3& normal) {
-    using sculpter_widgets::currentTool;
-    const sculptToolsSelection::tool* T = currentTool();
-    if (!T || T->tool_type != sculptToolsSelection::tool_type::sculpter) return false;
-    if ((T->id == "mask" || T->id == "trim") && T->current_mode != 0) return false;
+    if (!sculpter_widgets::brushTool()) return false;
     if (Mode::CurrentMode == Mode::modes::transform || Mode::CurrentMode == Mode::modes::navigation) return false;
     ObjectsManager::Objects* obj = ObjectsManager::dis ? ObjectsManager::dis->currentObject : nullptr;
     const Node* node = obj ? obj->node.get() : nullptr;

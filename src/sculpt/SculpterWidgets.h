@@ -30,6 +30,14 @@ inline const sculptToolsSelection::tool* currentTool() {
     const sculptToolsSelection* palette = sculptToolsSelection::instance;
     return palette ? palette->currentTool : nullptr;
 }
+/// The current tool when it is a sculpt brush, or the mask or trim tool outside its shape modes;
+/// none when the brush stands back for another tool.
+inline const sculptToolsSelection::tool* brushTool() {
+    const sculptToolsSelection::tool* T = currentTool();
+    if (!T || T->tool_type != sculptToolsSelection::tool_type::sculpter) return nullptr;
+    if ((T->id == "mask" || T->id == "trim") && T->current_mode != 0) return nullptr;
+    return T;
+}
 /// The tool index the kernels switch on, and the quick tools' indices (-1 without a palette).
 inline int toolIndex() {
     return sculptToolsSelection::instance ? sculptToolsSelection::instance->selectedToolIndex : -1;
