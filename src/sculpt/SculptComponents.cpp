@@ -79,7 +79,7 @@ void registerSculpterFields(KitFields<Sculpter> f) {
     for (const auto& [name, member] : boxes) f.ref(name, member);
     const std::pair<const char*, NodeHandle S::*> nodes[] = {
         {"smoothingBtn", &S::smoothingBtn}, {"maskingBtn", &S::maskingBtn}, {"paintBtn", &S::paintBtn},
-        {"maskOpsPanel", &S::maskOpsPanel}, {"menu_vdm", &S::menu_vdm},     {"axis", &S::axis},
+        {"symmetryBtn", &S::symmetryBtn},   {"maskOpsPanel", &S::maskOpsPanel}, {"menu_vdm", &S::menu_vdm},     {"axis", &S::axis},
     };
     for (const auto& [name, member] : nodes) f.ref(name, member);
     f.ref("toggle_lazy_stroke_smooth", &S::toggle_lazy_stroke_smooth)
@@ -87,6 +87,9 @@ void registerSculpterFields(KitFields<Sculpter> f) {
         .ref("bezier_falloff", &S::bezier_falloff)
         .ref("previewBrushTrack", &S::previewBrushTrack)
         .ref("text_invert", &S::text_invert)
+        .ref("image_icon_sym", &S::image_icon_sym)
+        .value("texture_sym_axis", &S::texture_sym_axis)
+        .value("texture_sym_radial", &S::texture_sym_radial)
         .ref("quickToolDisplay", &S::quickToolDisplay)
         .ref("lazy_line", &S::lazy_line)
         .value("strength", &S::strength)
@@ -133,6 +136,8 @@ void registerSculptMethods(MethodRegistry& methods) {
         {"smoothingClick", &Sculpter::smoothingClick},
         {"maskingClick", &Sculpter::maskingClick},
         {"paintingClick", &Sculpter::paintingClick},
+        {"symmetryClick", &Sculpter::symmetryClick},
+        {"update_ui", &Sculpter::update_ui},
         {"showMaskOps", &Sculpter::showMaskOps},
         {"Subdevide", &Sculpter::Subdevide},
         {"repeatLastStroke", &Sculpter::repeatLastStroke},

@@ -62,7 +62,7 @@ void Sculpter::remapReferences(const CloneMap& map) {
           &toggle_finger_smooths, &toggle_blend_colors, &toggle_subdivision_smooth, &toggle_subdivision_smooth_vdm})
         map.remap(*h);
     for (auto* h : {&checkBox_glossiness, &checkBox_metalness, &checkBox_color}) map.remap(*h);
-    for (auto* h : {&smoothingBtn, &maskingBtn, &paintBtn, &maskOpsPanel, &menu_vdm, &axis}) map.remap(*h);
+    for (auto* h : {&smoothingBtn, &maskingBtn, &paintBtn, &symmetryBtn, &maskOpsPanel, &menu_vdm, &axis}) map.remap(*h);
     for (auto& h : brushTracks) map.remap(h);
     map.remap(toggle_lazy_stroke_smooth);
     map.remap(edittext_auto_smooth);
@@ -70,6 +70,7 @@ void Sculpter::remapReferences(const CloneMap& map) {
     map.remap(previewBrushTrack);
     map.remap(quickInvertBtn);
     map.remap(text_invert);
+    map.remap(image_icon_sym);
     map.remap(quickToolDisplay);
     map.remap(lazy_line);
     map.remap(mainCam);

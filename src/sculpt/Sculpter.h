@@ -119,6 +119,12 @@ public:
     NodeHandle smoothingBtn;
     NodeHandle maskingBtn;
     NodeHandle paintBtn;
+    /// The brush bar's symmetry button, tinted while symmetry is on; its icon glyph shows
+    /// `texture_sym_radial` while radial copies are on, else `texture_sym_axis`.
+    NodeHandle symmetryBtn;
+    Handle<UiText> image_icon_sym;
+    std::string texture_sym_axis = "flip";
+    std::string texture_sym_radial = "blur_circular";
     NodeHandle maskOpsPanel;
     Handle<UiImage> quickToolDisplay;
     NodeHandle menu_vdm;
@@ -250,6 +256,8 @@ public:
     void smoothingClick();
     void maskingClick();
     void paintingClick();
+    /// The brush bar's symmetry button: flips the symmetry switch of the brush settings.
+    void symmetryClick();
     void showMaskOps();
     void update_ui();
     void setQuickToolDisplay(bool show, Node* btn);

@@ -14,6 +14,7 @@
 #include "sculpt/SculpterWidgets.h"
 #include "ui/GlobalColors.h"
 #include "ui/Shape.h"
+#include "ui/myToggle.h"
 
 namespace morvane {
 
@@ -117,11 +118,17 @@ void Sculpter::paintingClick() {
     update_ui();
 }
 
+void Sculpter::symmetryClick() {
+    if (myToggle* symmetry = toggle_use_symmetry.get()) symmetry->clicked();
+    update_ui();
+}
+
 void Sculpter::update_ui() {
     const int t = toolIndex();
     tintIcon(smoothingBtn, t == smoothIndex());
     tintIcon(maskingBtn, t == maskIndex());
     tintIcon(paintBtn, t == paintIndex());
+    tintIcon(symmetryBtn, isOn(toggle_use_symmetry));
 }
 
 void Sculpter::showMaskOps() {
@@ -138,6 +145,7 @@ void Sculpter::setQuickToolDisplay(bool show, Node* btn) {
 }
 
 void Sculpter::toggled_radial(bool ison) {
+    if (UiText* icon = image_icon_sym.get()) icon->setText(ison ? texture_sym_radial : texture_sym_axis);
     initialize_arrays();
 }
 

@@ -58,6 +58,28 @@ TEST(SculptApp, DragAcrossTheSphereSculptsItAndUndoRestoresIt) {
     EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
 }
 
+// The brush bar's symmetry button: a stroke on the left half also shapes the right half.
+TEST(SculptApp, SymmetryButtonMirrorsAStrokeAcrossTheSphere) {
+    constexpr int kSymmetryX = 430, kSymmetryY = 695;
+    AppSession app;
+    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
+    const Screenshot start = Screenshot::take(app, "sculpt_symmetry_start");
+    ASSERT_FALSE(start.empty());
+    const auto rightHalf = [&](const Screenshot& shot) {
+        return shot.changedIn(start, kCentreX + 50, kCentreY - 120, kCentreX + 200, kCentreY + 120, 24);
+    };
+    ASSERT_TRUE(app.moveMouse(kSymmetryX, kSymmetryY));
+    ASSERT_TRUE(app.click(1));
+    std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.stroke(kCentreX - 170, kCentreY, 18, 5, 2));
+    Screenshot mirrored;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        mirrored = Screenshot::take(app, "sculpt_symmetry_mirrored");
+        return !mirrored.empty() && rightHalf(mirrored) > 0.02;
+    })) << "the mirrored copy of the stroke shaped the right half";
+    ASSERT_TRUE(app.closeDiscardingChanges());
+}
+
 // A drag across the sphere's middle with the tool at strip row `y`, its size set to `size`.
 void strokeWith(AppSession& app, int y, double size) {
     ASSERT_TRUE(app.moveMouse(kStripX, y));

@@ -240,7 +240,7 @@ TEST(ShellApp, ViewMenuOpenedFromTheTopBarTurnsTheGridOffAndFollowsTheProjection
 // The canvas is laid out on 720 x 1280 units, matched to the height: a landscape 1280 x 800
 // window shows 0.625 pixels per unit, a portrait 720 x 1280 one one pixel per unit.
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ShellAppTest,
-                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 484, 695,
+                         ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 510, 695,
                                                   250, 400, 1220, 25, 994, 162, 600, 600, 395, 520},
                                            Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112,
                                                   400, 600, 624, 40, 262, 260, 600, 1230, 632, 832}),

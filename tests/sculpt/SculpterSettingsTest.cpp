@@ -6,6 +6,8 @@
 #include "platform/canvas/Sprite.h"
 #include "platform/gfx/Image.h"
 #include "platform/canvas/UiImage.h"
+#include "platform/canvas/UiText.h"
+#include "ui/GlobalColors.h"
 
 #include <chrono>
 #include <thread>
@@ -31,7 +33,9 @@ TEST_F(SculpterSettings, InvertTwiceRestoresIconAndTool) {
     EXPECT_EQ(image.sprite(), engine->quickInvertSprites[0]);
 }
 
-TEST_F(SculpterSettings, RadialCountEightRebuildsTheSearchBuffers) {
+TEST_F(SculpterSettings, RadialCountEightRebuildsTheSearchBuffersAndSwapsTheSymmetryIcon) {
+    auto& icon = Node::create("symmetry icon").addComponent<UiText>();
+    engine->image_icon_sym = Handle<UiText>(&icon);
     EXPECT_EQ(engine->found_verts.size(), 2u);
     engine->toggle_use_symmetry->isOn = true;
     engine->toggle_use_radial->isOn = true;
@@ -39,9 +43,24 @@ TEST_F(SculpterSettings, RadialCountEightRebuildsTheSearchBuffers) {
     engine->toggled_radial(true);
     EXPECT_EQ(engine->found_verts.size(), 8u);
     EXPECT_EQ(engine->av_nrml.size(), 8u);
+    EXPECT_EQ(icon.text(), engine->texture_sym_radial);
     engine->toggle_use_radial->isOn = false;
     engine->toggled_radial(false);
     EXPECT_EQ(engine->found_verts.size(), 2u);
+    EXPECT_EQ(icon.text(), engine->texture_sym_axis);
+}
+
+TEST_F(SculpterSettings, SymmetryButtonFlipsTheSwitchAndShowsItsState) {
+    Node& button = Node::create("symmetry button");
+    auto& icon = Node::create("icon", &button).addComponent<UiText>();
+    engine->symmetryBtn = NodeHandle(&button);
+    const ThemeColors& theme = GlobalColors::current();
+    engine->symmetryClick();
+    EXPECT_TRUE(engine->toggle_use_symmetry->isOn);
+    EXPECT_EQ(icon.color(), theme.Secondary_light);
+    engine->symmetryClick();
+    EXPECT_FALSE(engine->toggle_use_symmetry->isOn);
+    EXPECT_EQ(icon.color(), theme.PrimaryTextColor);
 }
 
 TEST_F(SculpterSettings, RadiusSliderChangesTheToolSizeOnlyInSculptMode) {
