@@ -38,10 +38,6 @@ std::string LoadProject::failureMessage(const std::filesystem::path& path, std::
     return message;
 }
 
-namespace {
-
-}  // namespace
-
 LoadProject::LoadProject() { instance = this; }
 
 LoadProject::~LoadProject() {

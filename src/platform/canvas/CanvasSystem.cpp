@@ -6,6 +6,8 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/Node.h"
 
+#include <cstdint>
+
 namespace morvane {
 
 namespace {
@@ -46,6 +48,10 @@ void CanvasSystem::update() {
         canvas->fitToScreen();
         roots.push_back(&canvas->rectTransform());
     }
+    // A tree where nothing moved, resized, showed, hid or changed parent since the last walk,
+    // and no layout waits, is as the last walk left it.
+    static std::uint64_t walkedAt = ~std::uint64_t(0);
+    if (RectTransform::changeCount() == walkedAt && LayoutRebuilder::pendingCount() == 0) return;
     // One walk places every shown rectangle (parents first, so each is placed in its parent's
     // final rectangle) and notes which changed; hidden ones are placed when they show.
     for (RectTransform* root : roots)
@@ -56,9 +62,10 @@ void CanvasSystem::update() {
     // Without a layout to rebuild no shown rectangle differs from what was noted.
     const bool changed = LayoutRebuilder::pendingCount() > 0;
     LayoutRebuilder::rebuildDirty();
-    if (!changed) return;
-    for (RectTransform* root : roots)
-        forEachRect(*root, [](RectTransform& rt, const Rect& parent) { rt.noteCurrentState(rt.rectIn(parent).size()); });
+    if (changed)
+        for (RectTransform* root : roots)
+            forEachRect(*root, [](RectTransform& rt, const Rect& parent) { rt.noteCurrentState(rt.rectIn(parent).size()); });
+    walkedAt = RectTransform::changeCount();
 }
 
 }  // namespace morvane

@@ -29,6 +29,7 @@ void RectTransform::setAnchorMin(Vector2 anchor) { setAnchors(anchor, anchorMax_
 void RectTransform::setAnchorMax(Vector2 anchor) { setAnchors(anchorMin_, anchor); }
 
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+    ++changes_;
     anchoredPosition();  // reads back a direct move against the old anchors first
     anchorMin_ = min;
     anchorMax_ = max;
@@ -36,18 +37,21 @@ void RectTransform::setAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::setPivot(Vector2 pivot) {
+    ++changes_;
     anchoredPosition();
     pivot_ = pivot;
     refreshSubtree();
 }
 
 void RectTransform::setAnchoredPosition(Vector2 position) {
+    ++changes_;
     anchoredPosition_ = position;
     written_ = xy(transform().localPosition());
     refresh();
 }
 
 void RectTransform::setSizeDelta(Vector2 sizeDelta) {
+    ++changes_;
     anchoredPosition();
     sizeDelta_ = sizeDelta;
     refreshSubtree();
@@ -57,6 +61,7 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2::one - pivot_); }
 
 void RectTransform::setOffsetMin(Vector2 offset) {
+    ++changes_;
     const Vector2 change = offset - offsetMin();
     anchoredPosition_ += change * (Vector2::one - pivot_);
     sizeDelta_ -= change;
@@ -64,6 +69,7 @@ void RectTransform::setOffsetMin(Vector2 offset) {
 }
 
 void RectTransform::setOffsetMax(Vector2 offset) {
+    ++changes_;
     const Vector2 change = offset - offsetMax();
     anchoredPosition_ += change * pivot_;
     sizeDelta_ += change;
@@ -83,6 +89,7 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    ++changes_;
     const int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
     const bool end = edge == RectEdge::Top || edge == RectEdge::Right;
     anchoredPosition();
@@ -158,8 +165,17 @@ void RectTransform::noteCurrentState(Vector2 size) {
 
 void RectTransform::remapReferences(const CloneMap& map) { map.remap(notedParent_); }
 
-void RectTransform::onEnable() { LayoutRebuilder::markLayoutForRebuild(*this); }
-void RectTransform::onDisable() { LayoutRebuilder::markLayoutForRebuild(*this); }
+void RectTransform::onEnable() {
+    ++changes_;
+    LayoutRebuilder::markLayoutForRebuild(*this);
+}
+
+void RectTransform::onDisable() {
+    ++changes_;
+    LayoutRebuilder::markLayoutForRebuild(*this);
+}
+
+void RectTransform::onTransformParentChanged() { ++changes_; }
 
 Vector2 RectTransform::anchorReferenceIn(const Rect& parent) const {
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;

@@ -18,6 +18,7 @@
 #include "platform/scene/Handle.h"
 
 #include <array>
+#include <cstdint>
 
 namespace morvane {
 
@@ -88,9 +89,14 @@ public:
 
     void remapReferences(const CloneMap& map) override;
 
+    /// Counts changes that can move or resize a rectangle (a setter, a show or hide, a new
+    /// parent), so that the canvas can skip its walk over a still tree.
+    static std::uint64_t changeCount() { return changes_; }
+
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onTransformParentChanged() override;
 
 private:
     Vector2 anchorReference() const { return anchorReferenceIn(parentRectOrZero()); }
@@ -108,6 +114,8 @@ private:
     mutable Vector2 written_;
     Vector2 notedSize_{-1.0f, -1.0f};
     NodeHandle notedParent_;
+
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace morvane

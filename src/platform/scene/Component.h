@@ -68,8 +68,9 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The empty hooks note that they are empty, so the frame loop stops calling them.
+    virtual void update() { updates_ = false; }
+    virtual void lateUpdate() { lateUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTransformParentChanged() {}
@@ -93,6 +94,9 @@ private:
     bool started_ = false;
     /// Currently counted active-and-enabled (onEnable called, onDisable not yet).
     bool live_ = false;
+    /// Cleared once the empty update() or lateUpdate() above has run.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     int ownedTasks_ = 0;
 };
 

@@ -63,13 +63,14 @@ void FrameLoop::componentStoppedLive(Component& component) {
 
 namespace {
 
-void rebuildPasses(LoopState& s) {
+// `updates` and `lateUpdates` name the component's flags of whether its hooks do anything.
+void rebuildPasses(LoopState& s, bool Component::*updates, bool Component::*lateUpdates) {
     s.early.clear();
     s.late.clear();
     for (const auto& [id, handle] : s.live) {
         if (Component* c = handle.get()) {
-            s.early.push_back({c->updateOrder(), id, handle});
-            s.late.push_back({c->lateUpdateOrder(), id, handle});
+            if (c->*updates) s.early.push_back({c->updateOrder(), id, handle});
+            if (c->*lateUpdates) s.late.push_back({c->lateUpdateOrder(), id, handle});
         }
     }
     const auto byOrder = [](const PassEntry& a, const PassEntry& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; };
@@ -99,22 +100,24 @@ void FrameLoop::runFrame() {
         }
     }
 
-    const auto runPass = [&s](std::vector<PassEntry> LoopState::*pass, void (Component::*hook)()) {
-        if (s.passesDirty) rebuildPasses(s);
+    const auto runPass = [&s](std::vector<PassEntry> LoopState::*pass, void (Component::*hook)(), bool Component::*runs) {
+        if (s.passesDirty) rebuildPasses(s, &Component::updates_, &Component::lateUpdates_);
         // Entries are only replaced at the start of a pass, so this walk is stable.
         const std::vector<PassEntry>& entries = s.*pass;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Component* c = entries[i].component.get();
-            if (c && c->live_ && c->started_) c->call(hook);
+            if (!c || !c->live_ || !c->started_) continue;
+            c->call(hook);
+            if (!(c->*runs)) s.passesDirty = true;  // its hook was the empty one: leave it out
         }
     };
 
     s.phase = Phase::Early;
-    runPass(&LoopState::early, &Component::update);
+    runPass(&LoopState::early, &Component::update, &Component::updates_);
     s.phase = Phase::Tasks;
     resumeDueTasks(false);
     s.phase = Phase::Late;
-    runPass(&LoopState::late, &Component::lateUpdate);
+    runPass(&LoopState::late, &Component::lateUpdate, &Component::lateUpdates_);
     s.phase = Phase::EndOfFrame;
     resumeDueTasks(true);
     Scene::freeDestroyed();
