@@ -6,13 +6,26 @@ set(MORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-init
 # on an 8-core, 24 GB machine does not run out of memory.
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS morvane_heavy=2)
 
+# morvane_glob(<var> <pattern>)
+# The calling folder's files matching <pattern>, with those of its feature sub-folders (a
+# sub-folder with a CMakeLists.txt of its own builds separately and is left out).
+function(morvane_glob var pattern)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  file(GLOB_RECURSE own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(separate ${list_file} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${separate}/")
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # morvane_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [HEAVY <files>...])
-# Builds the static library <name> from the .cpp files of the calling folder; HEAVY files are
-# compiled in the heavy pool.
+# Builds the static library <name> from the .cpp files of the calling folder and its feature
+# sub-folders; HEAVY files are compiled in the heavy pool.
 function(morvane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;HEAVY" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  morvane_glob(sources *.cpp)
+  morvane_glob(headers *.h)
   if(NOT sources)
     return()  # a folder whose first file is still to come
   endif()
@@ -40,7 +53,8 @@ function(morvane_library name)
 endfunction()
 
 # morvane_tests(<folder-label> DEPS <targets>... [PROCESSORS <n>])
-# Builds morvane_tests_<label> from the .cpp files of the calling folder and registers
+# Builds morvane_tests_<label> from the .cpp files of the calling folder (and its feature
+# sub-folders) and registers
 # each test with CTest under the label <label>; PROCESSORS is what one test keeps busy, so a
 # parallel run starts fewer of them at once.
 function(morvane_tests label)
@@ -50,7 +64,7 @@ function(morvane_tests label)
   endif()
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  morvane_glob(sources *.cpp)
   if(NOT sources)
     return()
   endif()

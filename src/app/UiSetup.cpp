@@ -5,6 +5,9 @@
 #include "core/FeedbackComponents.h"
 #include "core/FeedbackGallery.h"
 #include "core/FeedbackLayer.h"
+#include "core/diagnostics/DiagnosticsComponents.h"
+#include "core/diagnostics/exceptionManager.h"
+#include "core/diagnostics/logs.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/canvas/EventSystem.h"
@@ -27,6 +30,7 @@ UiSetup::UiSetup(const std::filesystem::path& assetsRoot)
     : components_(ComponentRegistry::withCanvasComponents()), panels_(assetsRoot / "panels") {
     registerFeedbackComponents(components_);
     registerKitComponents(components_);
+    registerDiagnosticsComponents(components_);
     registerFeedbackMethods(methods_);
     registerFeedbackGalleryMethods(methods_);
     // Gallery.close comes from the gallery itself; the toggle here closes it the same way.
@@ -46,6 +50,9 @@ void UiSetup::buildMainScreen(InputSystem& input, Translator::LanguageFiles lang
                (key == UiKeys::Key::Enter && input.keyDown(SDLK_KP_ENTER));
     };
     Node::create("Translator").addComponent<Translator>(std::move(languages));
+    Node& diagnostics = Node::create("Diagnostics");
+    diagnostics.addComponent<logs>();
+    diagnostics.addComponent<exceptionManager>().is_debug = developerPages();
     PanelLoader loader = panelLoader();
     if (!buildFeedbackLayer(loader)) Log::error("the feedback layer could not be built");
     if (auto dialogs = DesktopInputDialog::create(loader)) DesktopPrompts::set(std::move(dialogs));
@@ -72,6 +79,7 @@ void UiSetup::handleEvent(const SDL_Event& event) {
     if (event.key.keysym.sym == SDLK_F2) toggleGallery();
     if (event.key.keysym.sym == SDLK_F3) toggleKitGallery();
     if (event.key.keysym.sym == SDLK_F4) toggleFeedbackGallery();
+    if (event.key.keysym.sym == SDLK_F5) toggleDiagnostics();
 }
 
 namespace {
@@ -105,6 +113,10 @@ void UiSetup::toggleFeedbackGallery() {
     togglePage(feedbackGallery_, [this] {
         return panelLoader().load("gallery_feedback.json", nullptr);
     });
+}
+
+void UiSetup::toggleDiagnostics() {
+    togglePage(diagnostics_, [this] { return panelLoader().load("developer_overlay.json", nullptr); });
 }
 
 bool UiSetup::overlayVisible() const { return gallery_.get() != nullptr || CanvasRenderer::lastStats().drawCalls > 0; }

@@ -5,7 +5,9 @@
 // feedback layer (toasts, dialogs, waiting screen), the in-app input dialogs the desktop
 // plug-ins ask through, and the galleries of every control for developers: with MORVANE_DEVELOPER
 // set (not "0") F2 opens and closes the canvas controls, F3 the widget kit, F4 the toast, dialog
-// and waiting-screen demos. The loop asks it to draw the overlay canvases over the viewport.
+// and waiting-screen demos, F5 the diagnostics overlay (debug log, message board, memory, tap
+// rings); with it every logged error also opens a dialog. Error lines always reach the in-app
+// debug log. The loop asks it to draw the overlay canvases over the viewport.
 
 #include "core/Translator.h"
 #include "platform/canvas/ComponentRegistry.h"
@@ -49,6 +51,7 @@ public:
     void toggleGallery();
     void toggleKitGallery();
     void toggleFeedbackGallery();
+    void toggleDiagnostics();
     /// True while an overlay panel is up.
     bool overlayVisible() const;
     void render(int pixelWidth, int pixelHeight);
@@ -58,6 +61,7 @@ private:
     MethodRegistry methods_;
     std::filesystem::path panels_;
     Handle<Node> gallery_;
+    Handle<Node> diagnostics_;
     Handle<Node> kitGallery_;
     Handle<Node> feedbackGallery_;
 };
