@@ -20,6 +20,8 @@
 #include "ui/KitComponents.h"
 #include "ui/KitGallery.h"
 #include "ui/UiKeys.h"
+#include "ui/tooltips/TooltipComponents.h"
+#include "ui/tooltips/TooltipMessage.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -33,6 +35,7 @@ UiSetup::UiSetup(const std::filesystem::path& assetsRoot)
     registerDiagnosticsComponents(components_);
     registerFeedbackMethods(methods_);
     registerFeedbackGalleryMethods(methods_);
+    registerTooltipMethods(methods_);
     // Gallery.close comes from the gallery itself; the toggle here closes it the same way.
     methods_.add("App.toggleGallery", [this] { toggleGallery(); });
 }
@@ -57,6 +60,7 @@ void UiSetup::buildMainScreen(InputSystem& input, Translator::LanguageFiles lang
     if (!buildFeedbackLayer(loader)) Log::error("the feedback layer could not be built");
     if (auto dialogs = DesktopInputDialog::create(loader)) DesktopPrompts::set(std::move(dialogs));
     else Log::error("the input dialogs could not be built");
+    if (loadPanel("tooltip.json")) TooltipMessage::tooltipsEnabled = true;
 }
 
 Node* UiSetup::loadPanel(const std::string& file) const {

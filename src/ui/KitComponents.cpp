@@ -1,4 +1,5 @@
 #include "ui/KitComponents.h"
+#include "ui/tooltips/TooltipComponents.h"
 
 #include "platform/base/NumberFormat.h"
 #include "platform/canvas/Canvas.h"
@@ -380,6 +381,7 @@ void registerKitComponents(ComponentRegistry& r) {
         .value("colorName", &ThemeTint::colorName)
         .value("alpha", &ThemeTint::alpha);
     registerKitIIComponents(r);
+    registerTooltipComponents(r);
 }
 
 }  // namespace morvane
