@@ -10,33 +10,26 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace morvane {
 
 namespace {
 
-// `to` becomes a copy of `from`, in parallel pieces when it already has the size.
-template <class T>
-void copyInto(std::span<const T> from, std::vector<T>& to) {
-    if (to.size() != from.size()) {
-        to.assign(from.begin(), from.end());
-        return;
-    }
-    constexpr std::size_t kPiece = std::size_t(1) << 18;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, from.size(), kPiece), [&](const auto& r) {
-        std::copy(from.begin() + r.begin(), from.begin() + r.end(), to.begin() + r.begin());
-    });
-}
+// Bytes one copySome() call copies: about 3 ms on the main thread.
+constexpr std::size_t kBytesPerCall = std::size_t(48) << 20;
 
-// `to` holds `from`, or `fill` for every vertex when `from` is not one per vertex.
+// Copies elements [begin, end) of `from` (or `fill` where `from` has none) into `to`, in
+// parallel pieces.
 template <class T>
-void copyOrFill(std::span<const T> from, std::size_t vertexCount, T fill, std::vector<T>& to) {
-    if (from.size() == vertexCount) {
-        copyInto(from, to);
-    } else {
-        to.resize(vertexCount);
-        std::fill(to.begin(), to.end(), fill);
-    }
+void copyRange(std::span<const T> from, T fill, std::vector<T>& to, std::size_t begin, std::size_t end) {
+    constexpr std::size_t kPiece = std::size_t(1) << 16;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(begin, end, kPiece), [&](const auto& r) {
+        if (from.size() == to.size())
+            std::copy(from.begin() + r.begin(), from.begin() + r.end(), to.begin() + r.begin());
+        else
+            std::fill(to.begin() + r.begin(), to.begin() + r.end(), fill);
+    });
 }
 
 }  // namespace
@@ -46,17 +39,39 @@ BrushArraysJob::BrushArraysJob(const Mesh& mesh)
 
 BrushArraysJob::~BrushArraysJob() = default;
 
-void BrushArraysJob::takeSnapshot(const Mesh& mesh) {
-    const std::size_t n = mesh.vertexCount();
-    SculptArena::get().execute([&] {
-        copyInto(mesh.vertices(), arrays.vertices);
-        copyInto(mesh.indices(), arrays.triangles);
-        copyOrFill(mesh.normals(), n, Vector3::zero, arrays.normals);
-        copyOrFill(mesh.colors(), n, Color::white, arrays.colors);
-    });
+bool BrushArraysJob::copySome(const Mesh& mesh, bool whole) {
+    const std::size_t n = mesh.vertexCount(), indices = mesh.indices().size();
+    if (arrays.vertices.size() != n || arrays.triangles.size() != indices) {
+        arrays.vertices.resize(n);
+        arrays.normals.resize(n);
+        arrays.colors.resize(n);
+        arrays.triangles.resize(indices);
+        copied_ = 0;
+    }
     vertexCount_ = n;
-    triangleCount_ = arrays.triangles.size() / 3;
-    snapshot_ = true;
+    triangleCount_ = indices / 3;
+    // The four arrays one after the other, as one run of bytes.
+    std::size_t budget = whole ? ~std::size_t(0) : kBytesPerCall, start = 0;
+    auto part = [&](auto from, auto fill, auto& to) {
+        using T = typename std::decay_t<decltype(to)>::value_type;
+        const std::size_t bytes = to.size() * sizeof(T), end = start + bytes;
+        if (copied_ < end && budget > 0) {
+            const std::size_t first = (copied_ - start) / sizeof(T);
+            const std::size_t last = std::min(to.size(), first + std::max<std::size_t>(1, budget / sizeof(T)));
+            copyRange<T>(from, fill, to, first, last);
+            budget -= std::min(budget, (last - first) * sizeof(T));
+            copied_ = last == to.size() ? end : start + last * sizeof(T);
+        }
+        start = end;
+    };
+    SculptArena::get().execute([&] {
+        part(mesh.vertices(), Vector3::zero, arrays.vertices);
+        part(mesh.indices(), std::uint32_t(0), arrays.triangles);
+        part(mesh.normals(), Vector3::zero, arrays.normals);
+        part(mesh.colors(), Color::white, arrays.colors);
+    });
+    snapshot_ = copied_ == start;
+    return snapshot_;
 }
 
 void BrushArraysJob::ThreadFunction(std::stop_token stop) {

@@ -4,8 +4,9 @@
 // makes the mesh current. It runs twice:
 // 1. Start() allocates the arrays at the mesh's sizes. Fresh pages cost far more than the copy
 //    into them (about ten times on a 4-million-vertex mesh), so they are taken here.
-// 2. Once that is Done, takeSnapshot() copies the mesh into them on the main thread, in
-//    parallel: a snapshot that nothing else writes to. Start() then builds the index over it,
+// 2. Once that is Done, copySome() copies the mesh into them on the main thread, in parallel
+//    and a few dozen megabytes per call (one call a frame keeps each frame short): a snapshot
+//    that nothing else writes to. Start() then builds the index over it,
 //    checks whether its normals already are the area-weighted ones of its positions and
 //    prepares the engine's other per-vertex arrays.
 // After the second run reads Done the owner takes `arrays`, `index` and `normalsFresh`.
@@ -42,9 +43,11 @@ public:
     explicit BrushArraysJob(const Mesh& mesh);
     ~BrushArraysJob() override;
 
-    /// Main thread, after the first run ended: copies `mesh` (whose sizes may have changed since)
-    /// into the arrays; missing normals read as zero, missing colours as white.
-    void takeSnapshot(const Mesh& mesh);
+    /// Main thread, after the first run ended: copies the next piece of `mesh` into the arrays
+    /// (all of it with `whole`) and tells whether the snapshot is complete. Missing normals read
+    /// as zero, missing colours as white. A mesh whose sizes changed since the previous piece is
+    /// copied again from the start.
+    bool copySome(const Mesh& mesh, bool whole);
     bool snapshotTaken() const { return snapshot_; }
     std::size_t triangleCount() const { return triangleCount_; }
 
@@ -61,6 +64,7 @@ protected:
 private:
     std::size_t vertexCount_ = 0;
     std::size_t triangleCount_ = 0;
+    std::size_t copied_ = 0;  // bytes of the snapshot copied so far
     bool snapshot_ = false;
 };
 

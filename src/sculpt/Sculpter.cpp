@@ -187,12 +187,13 @@ bool Sculpter::arraysReady(bool showWait) {
     BrushArraysJob& job = *run_.prepare;
     const bool small = job.triangleCount() < kWaitBelow;
     if (small) job.Join();
-    if (!job.snapshotTaken() && job.state() == ThreadedJob::State::Done) {
-        job.takeSnapshot(*mesh);
+    bool copying = !job.snapshotTaken() && job.state() == ThreadedJob::State::Done;
+    if (copying && job.copySome(*mesh, small)) {
+        copying = false;
         job.Start();
         if (small) job.Join();
     }
-    if (job.running()) {
+    if (copying || job.running()) {
         if (showWait && !run_.prepareWait) run_.prepareWait.emplace(WaitingScreen::hold("@preparing_brush"));
         return false;
     }
