@@ -16,9 +16,6 @@ namespace morvane {
 
 namespace {
 
-// Bytes one copySome() call copies: about 3 ms on the main thread.
-constexpr std::size_t kBytesPerCall = std::size_t(48) << 20;
-
 // Copies elements [begin, end) of `from` (or `fill` where `from` has none) into `to`, in
 // parallel pieces.
 template <class T>
@@ -39,7 +36,7 @@ BrushArraysJob::BrushArraysJob(const Mesh& mesh)
 
 BrushArraysJob::~BrushArraysJob() = default;
 
-bool BrushArraysJob::copySome(const Mesh& mesh, bool whole) {
+bool BrushArraysJob::copySome(const Mesh& mesh, std::size_t bytes) {
     const std::size_t n = mesh.vertexCount(), indices = mesh.indices().size();
     if (arrays.vertices.size() != n || arrays.triangles.size() != indices) {
         arrays.vertices.resize(n);
@@ -51,11 +48,11 @@ bool BrushArraysJob::copySome(const Mesh& mesh, bool whole) {
     vertexCount_ = n;
     triangleCount_ = indices / 3;
     // The four arrays one after the other, as one run of bytes.
-    std::size_t budget = whole ? ~std::size_t(0) : kBytesPerCall, start = 0;
+    std::size_t budget = std::max<std::size_t>(1, bytes), start = 0;
     auto part = [&](auto from, auto fill, auto& to) {
         using T = typename std::decay_t<decltype(to)>::value_type;
-        const std::size_t bytes = to.size() * sizeof(T), end = start + bytes;
-        if (copied_ < end && budget > 0) {
+        const std::size_t end = start + to.size() * sizeof(T);
+        if (copied_ >= start && copied_ < end && budget > 0) {
             const std::size_t first = (copied_ - start) / sizeof(T);
             const std::size_t last = std::min(to.size(), first + std::max<std::size_t>(1, budget / sizeof(T)));
             copyRange<T>(from, fill, to, first, last);

@@ -5,7 +5,7 @@
 // 1. Start() allocates the arrays at the mesh's sizes. Fresh pages cost far more than the copy
 //    into them (about ten times on a 4-million-vertex mesh), so they are taken here.
 // 2. Once that is Done, copySome() copies the mesh into them on the main thread, in parallel
-//    and a few dozen megabytes per call (one call a frame keeps each frame short): a snapshot
+//    and piece by piece (one piece a frame keeps each frame short): a snapshot
 //    that nothing else writes to. Start() then builds the index over it,
 //    checks whether its normals already are the area-weighted ones of its positions and
 //    prepares the engine's other per-vertex arrays.
@@ -43,11 +43,14 @@ public:
     explicit BrushArraysJob(const Mesh& mesh);
     ~BrushArraysJob() override;
 
-    /// Main thread, after the first run ended: copies the next piece of `mesh` into the arrays
-    /// (all of it with `whole`) and tells whether the snapshot is complete. Missing normals read
+    /// Bytes of the snapshot one frame copies: about 3 ms on the main thread.
+    static constexpr std::size_t kBytesPerFrame = std::size_t(48) << 20;
+
+    /// Main thread, after the first run ended: copies the next `bytes` (at least one value) of
+    /// `mesh` into the arrays and tells whether the snapshot is complete. Missing normals read
     /// as zero, missing colours as white. A mesh whose sizes changed since the previous piece is
     /// copied again from the start.
-    bool copySome(const Mesh& mesh, bool whole);
+    bool copySome(const Mesh& mesh, std::size_t bytes);
     bool snapshotTaken() const { return snapshot_; }
     std::size_t triangleCount() const { return triangleCount_; }
 

@@ -188,7 +188,7 @@ bool Sculpter::arraysReady(bool showWait) {
     const bool small = job.triangleCount() < kWaitBelow;
     if (small) job.Join();
     bool copying = !job.snapshotTaken() && job.state() == ThreadedJob::State::Done;
-    if (copying && job.copySome(*mesh, small)) {
+    if (copying && job.copySome(*mesh, small ? ~std::size_t(0) : BrushArraysJob::kBytesPerFrame)) {
         copying = false;
         job.Start();
         if (small) job.Join();
