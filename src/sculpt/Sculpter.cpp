@@ -30,8 +30,8 @@
 #include "viewport/Cam.h"
 
 #include <chrono>
-#include <memory>
 #include <cstring>
+#include <memory>
 
 namespace morvane {
 
@@ -255,6 +255,7 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
         // change, so the next stroke prepares them anew.
         if (nomrals) m.recalculateNormals();
         dropPreparation();
+        refused_ = false;
         return;
     }
     const auto mv = m.vertices();

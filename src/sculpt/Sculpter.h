@@ -14,9 +14,9 @@
 
 #include "core/ChangedVertices.h"
 #include "core/Objects.h"
+#include "core/ObjectsManager.h"
 #include "core/ThreadedJob.h"
 #include "core/WaitingScreen.h"
-#include "core/ObjectsManager.h"
 #include "platform/base/Color.h"
 #include "platform/base/Event.h"
 #include "platform/base/Quaternion.h"
