@@ -2,8 +2,9 @@
 // stroke, copies, sampling), the ray cast, the threaded vertex search, the kernels, the
 // write-back to the mesh, and the refit with the normals around the moved vertices. The stroke
 // is 120 frames of the standard brush across a latitude-longitude sphere of 1 or 4 million
-// vertices, seen by an orthographic camera; the first touch (which loads the working arrays and
-// builds the index) and the stroke end (undo step) are reported on their own. Prints the median and 95th percentile of each stage's frame time
+// vertices, seen by an orthographic camera; the first touch (once the working arrays and the index,
+// prepared in the background since the object became current, are ready) and the stroke end (undo
+// step) are reported on their own. Prints the median and 95th percentile of each stage's frame time
 // next to the targets for the CPU part of a frame: 95th percentile under 8 ms at 1 M and under
 // 16 ms at 4 M.
 
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace morvane {
@@ -67,6 +69,8 @@ struct Scene {
     std::shared_ptr<FakeTimeSource> clock = std::make_shared<FakeTimeSource>();
     Sculpter* engine = nullptr;
     ObjectsManager* manager = nullptr;
+    // The main thread's share at selection and in its longest frame after, and the time until ready.
+    double setCurrentMs = 0.0, longestPrepareFrameMs = 0.0, prepareMs = 0.0;
 
     explicit Scene(std::size_t vertices) {
         Log::setEchoLevel(LogLevel::Exception);
@@ -129,7 +133,18 @@ struct Scene {
         palette.selectTool(0);
         engine->brushRadius = 0.25f;
         engine->strength = 0.5f;
+        const auto t0 = std::chrono::steady_clock::now();
         engine->setCurrentObject();
+        setCurrentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        while (engine->preparing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto f0 = std::chrono::steady_clock::now();
+            frame();
+            longestPrepareFrameMs = std::max(
+                longestPrepareFrameMs,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+        }
+        prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     ~Scene() { FrameLoop::reset(); }
 
@@ -193,7 +208,15 @@ void BM_Stroke(benchmark::State& state) {
                     percentile(*values, 1.0));
         state.counters[std::string(name) + "_p95_ms"] = percentile(*values, 0.95);
     }
-    std::printf("  first touch %8.3f (once per mesh: the working arrays and the index)\n", firstTouch);
+    constexpr double kFirstTouchTarget = 50.0;
+    std::printf("  selection   %8.3f (main thread: making the object current)\n", scene.setCurrentMs);
+    std::printf("  snapshot    %8.3f (main thread: the longest frame while preparing, with the arrays' copy)\n",
+                scene.longestPrepareFrameMs);
+    std::printf("  prepared    %8.3f (background: the working arrays and the index, from selection)\n",
+                scene.prepareMs);
+    std::printf("  first touch %8.3f (target < %.0f ms: %s)\n", firstTouch, kFirstTouchTarget,
+                firstTouch < kFirstTouchTarget ? "met" : "NOT met");
+    state.counters["first_touch_ms"] = firstTouch;
     std::printf("  stroke end  %8.3f (once: bounds, the cast's colours, the undo step)\n", strokeEnd);
     std::printf("  target: frame p95 < %.0f ms at %zu M: %.3f ms, %s\n", target, millions, p95,
                 p95 < target ? "met" : "NOT met");

@@ -73,7 +73,7 @@ double pointBoxDistanceSquared(const Vector3d& p, const Vector3d& mn, const Vect
 
 }  // namespace
 
-std::optional<RayHit> rayTriangleIntersection(const Ray3d& ray, const Vector3d& a, const Vector3d& b,
+std::optional<TriangleRayHit> rayTriangleIntersection(const Ray3d& ray, const Vector3d& a, const Vector3d& b,
                                               const Vector3d& c) {
   const Vector3d e1 = b - a, e2 = c - a;
   const Vector3d p = ray.direction.cross(e2);
@@ -88,7 +88,7 @@ std::optional<RayHit> rayTriangleIntersection(const Ray3d& ray, const Vector3d& 
   if (v < 0 || u + v > 1) return std::nullopt;
   const double t = e2.dot(q) * inv;
   if (!(t >= 0)) return std::nullopt;
-  return RayHit{-1, t, {1 - u - v, u, v}, ray.origin + ray.direction * t};
+  return TriangleRayHit{-1, t, {1 - u - v, u, v}, ray.origin + ray.direction * t};
 }
 
 ClosestPoint closestPointOnTriangle(const Vector3d& p, const Vector3d& a, const Vector3d& b, const Vector3d& c) {
@@ -229,7 +229,7 @@ void DMeshAABBTree3::fitInner(int node) {
   n.max = {std::max(l.max.x, r.max.x), std::max(l.max.y, r.max.y), std::max(l.max.z, r.max.z)};
 }
 
-std::optional<RayHit> DMeshAABBTree3::findNearestHitTriangle(const Ray3d& ray, double maxDistance) const {
+std::optional<TriangleRayHit> DMeshAABBTree3::findNearestHitTriangle(const Ray3d& ray, double maxDistance) const {
   const Vector3d dir = ray.direction.normalized();
   if (nodes_.empty() || !ray.origin.isFinite() || !dir.isFinite() || dir.lengthSquared() == 0 ||
       std::isnan(maxDistance)) {
@@ -237,7 +237,7 @@ std::optional<RayHit> DMeshAABBTree3::findNearestHitTriangle(const Ray3d& ray, d
   }
   const Ray3d unit{ray.origin, dir};
   const Vector3d inv{1.0 / dir.x, 1.0 / dir.y, 1.0 / dir.z};
-  std::optional<RayHit> best;
+  std::optional<TriangleRayHit> best;
   double bestT = maxDistance;
   std::vector<std::pair<int, double>> stack;
   stack.reserve(64);

@@ -24,7 +24,7 @@
 
 namespace morvane {
 
-struct RayHit {
+struct TriangleRayHit {
   int triangle = -1;
   double distance = 0;     // along the normalised ray direction
   Vector3d barycentric;    // weights of the triangle's corners a, b, c
@@ -39,7 +39,7 @@ struct ClosestPoint {
 };
 
 // Moller-Trumbore against triangle (a, b, c), both sides; distance along the unit direction.
-std::optional<RayHit> rayTriangleIntersection(const Ray3d& unitRay, const Vector3d& a, const Vector3d& b,
+std::optional<TriangleRayHit> rayTriangleIntersection(const Ray3d& unitRay, const Vector3d& a, const Vector3d& b,
                                               const Vector3d& c);
 // Closest point of triangle (a, b, c) to p (Ericson's region test).
 ClosestPoint closestPointOnTriangle(const Vector3d& p, const Vector3d& a, const Vector3d& b, const Vector3d& c);
@@ -52,7 +52,7 @@ class DMeshAABBTree3 {
   const DMesh3& mesh() const { return *mesh_; }
 
   // Nearest hit within maxDistance (inclusive); none for a zero or non-finite direction.
-  std::optional<RayHit> findNearestHitTriangle(const Ray3d& ray,
+  std::optional<TriangleRayHit> findNearestHitTriangle(const Ray3d& ray,
                                                double maxDistance = AxisAlignedBox3d::kInf) const;
   // Nearest triangle within maxDistance (inclusive); none for an empty mesh or a non-finite point.
   std::optional<ClosestPoint> findNearestTriangle(const Vector3d& p,

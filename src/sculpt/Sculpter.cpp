@@ -12,11 +12,11 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiText.h"
-#include "platform/gfx/AreaWeightedNormals.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
+#include "sculpt/BrushArraysJob.h"
 #include "sculpt/Raycasting.h"
 #include "sculpt/SculptIndex.h"
 #include "sculpt/SculpterStroke.h"
@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 namespace morvane {
 
@@ -126,6 +127,8 @@ void Sculpter::onDestroy() {
 }
 
 void Sculpter::update() {
+    // A preparation that ended is taken at once, so the first stroke finds the arrays ready.
+    if (run_.prepare) arraysReady(false);
     const auto begin = std::chrono::steady_clock::now();
     frameTimes = {};
     capture();
@@ -143,6 +146,7 @@ void Sculpter::setCurrentObject() {
             object_ = nullptr;
             mesh.reset();
             BackgroundRelease::take(std::move(run_.index));
+            dropPreparation();
         }
         return;
     }
@@ -150,40 +154,78 @@ void Sculpter::setCurrentObject() {
     mesh = current->mesh;
     vcount = int(mesh->vertexCount());
     nears = &current->vertices_neighbors;
-    BackgroundRelease::take(std::move(run_.index));  // the arrays are loaded with it, at the first stroke
+    BackgroundRelease::take(std::move(run_.index));
     normalsFresh_ = false;
+    refused_ = false;
     run_.changes.clear();
     run_.list.clear();
+    prepareArrays();
     initialize_arrays();
     if (Manager::instance) Manager::instance->updateInfo();
 }
 
-bool Sculpter::loadArraysAndIndex() {
-    if (!mesh) return false;
-    const Mesh& m = *mesh;
-    vcount = int(m.vertexCount());
-    triangles.assign(m.indices().begin(), m.indices().end());
-    vertices.assign(m.vertices().begin(), m.vertices().end());
-    normals.assign(m.normals().begin(), m.normals().end());
-    cols.assign(m.colors().begin(), m.colors().end());
-    if (cols.size() != vertices.size()) cols.assign(vertices.size(), Color::white);
-    colors = cols;
-    if (normals.size() != vertices.size()) normals.assign(vertices.size(), Vector3::zero);
-    oldVerts.assign(vertices.size(), Vector3::zero);
-    run_.mark.assign(vertices.size(), 0);
-    std::string error;
-    run_.index = SculptIndex::build(vertices, triangles, &error);
-    normalsFresh_ = false;
-    if (!run_.index) {
-        Log::error("The brush cannot work on this mesh: " + error);
+void Sculpter::prepareArrays() {
+    dropPreparation();
+    if (!mesh) return;
+    run_.prepare = makeJob<BrushArraysJob>(*mesh);
+    run_.prepare->Start();
+}
+
+void Sculpter::dropPreparation() {
+    if (!run_.prepare) return;
+    // A build under way cannot stop midway; its thread is joined off the main thread.
+    run_.prepare->Abort();
+    BackgroundRelease::take(std::make_unique<JobPtr<BrushArraysJob>>(std::move(run_.prepare)));
+    run_.prepareWait.reset();
+}
+
+bool Sculpter::arraysReady(bool showWait) {
+    // Below this many triangles a preparation ends within a frame, so it is waited for at once.
+    constexpr std::size_t kWaitBelow = std::size_t(1) << 17;
+    if (run_.index) return true;
+    if (!mesh || refused_) return false;
+    if (!run_.prepare) prepareArrays();
+    BrushArraysJob& job = *run_.prepare;
+    const bool small = job.triangleCount() < kWaitBelow;
+    if (small) job.Join();
+    bool copying = !job.snapshotTaken() && job.state() == ThreadedJob::State::Done;
+    if (copying && job.copySome(*mesh, small ? ~std::size_t(0) : BrushArraysJob::kBytesPerFrame)) {
+        copying = false;
+        job.Start();
+        if (small) job.Join();
+    }
+    if (copying || job.running()) {
+        if (showWait && !run_.prepareWait) run_.prepareWait.emplace(WaitingScreen::hold("@preparing_brush"));
         return false;
     }
-    // Normally the stored normals are the area-weighted ones already; then no pass needs to
-    // recalculate them all.
-    std::vector<Vector3> fresh(vertices.size()), faces;
-    computeAreaWeightedNormals(vertices, triangles, run_.index->adjacency(), faces, fresh);
-    normalsFresh_ = fresh.size() == normals.size() &&
-                    std::memcmp(fresh.data(), normals.data(), fresh.size() * sizeof(Vector3)) == 0;
+    JobPtr<BrushArraysJob> done = std::move(run_.prepare);
+    run_.prepareWait.reset();
+    if (done->state() != ThreadedJob::State::Done || !done->index) {
+        refused_ = true;
+        Log::error("The brush cannot work on this mesh: " + (done->refusal.empty() ? done->error() : done->refusal));
+        return false;
+    }
+    if (done->arrays.vertices.size() != mesh->vertexCount() || done->arrays.triangles.size() != mesh->indices().size()) {
+        // The mesh changed without telling the engine: prepare its present arrays.
+        prepareArrays();
+        return false;
+    }
+    // The arrays they replace are large too.
+    BrushArraysJob::Arrays& a = done->arrays;
+    for (auto* old : {&vertices, &normals, &oldVerts}) BackgroundRelease::take(*old);
+    for (auto* old : {&cols, &colors}) BackgroundRelease::take(*old);
+    BackgroundRelease::take(triangles);
+    BackgroundRelease::take(run_.mark);
+    vertices = std::move(a.vertices);
+    normals = std::move(a.normals);
+    triangles = std::move(a.triangles);
+    cols = std::move(a.colors);
+    colors = std::move(a.colorsCopy);
+    oldVerts = std::move(a.zeroes);
+    run_.mark = std::move(a.marks);
+    vcount = int(vertices.size());
+    run_.index = std::move(done->index);
+    normalsFresh_ = done->normalsFresh;
     return true;
 }
 
@@ -210,8 +252,11 @@ void Sculpter::updateMesh(bool update, bool nomrals) {
     }
     m.recalculateBounds();
     if (!run_.index) {
-        // The arrays are not loaded: the next stroke loads them from the mesh.
+        // The arrays are not loaded: a preparation under way copied the mesh before this
+        // change, so the next stroke prepares them anew.
         if (nomrals) m.recalculateNormals();
+        dropPreparation();
+        refused_ = false;
         return;
     }
     const auto mv = m.vertices();

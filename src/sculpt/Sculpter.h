@@ -15,6 +15,8 @@
 #include "core/ChangedVertices.h"
 #include "core/Objects.h"
 #include "core/ObjectsManager.h"
+#include "core/ThreadedJob.h"
+#include "core/WaitingScreen.h"
 #include "platform/base/Color.h"
 #include "platform/base/Event.h"
 #include "platform/base/Quaternion.h"
@@ -29,11 +31,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace morvane {
 
+class BrushArraysJob;
 class Camera;
 class CheckBox;
 class CurveSnapshot;
@@ -213,16 +217,19 @@ public:
     FrameTimes frameTimes;
 
     // ---- Operations.
-    /// Takes the current object and drops the index; nothing without a current object node.
+    /// Takes the current object and starts preparing its working arrays and index in the
+    /// background; nothing without a current object node.
     void setCurrentObject();
-    /// Copies the working arrays from the mesh and builds the index over them, at the first
-    /// stroke after setCurrentObject: on a large mesh this takes long, and selecting or loading
-    /// an object must not wait for it. False (logged) when the arrays cannot be indexed.
-    bool loadArraysAndIndex();
+    /// Whether the working arrays and their index are ready, taken from the preparation once it
+    /// has finished (a preparation is started when there is none). A small mesh's preparation is
+    /// waited for at once; a large one runs on, and with `showWait` the waiting screen stays up
+    /// until it ends. False also when the arrays cannot be indexed (logged once per mesh).
+    bool arraysReady(bool showWait);
+    /// Whether a preparation is still running.
+    bool preparing() const { return bool(run_.prepare); }
     /// Where a press at `screen` (pixels from the bottom-left) would put the brush on the current
     /// object, in world space, for the cursor while the pointer hovers: false where no stroke
-    /// would start (no brush tool, transform or navigation mode, no hit). The index a first
-    /// stroke would build is built here when missing.
+    /// would start (no brush tool, transform or navigation mode, no hit, the index not ready).
     bool hoverHit(Vector2 screen, Vector3& point, Vector3& normal);
     /// One list per copy: 2, or the radial count with radial symmetry on.
     void initialize_arrays();
@@ -314,15 +321,26 @@ private:
         /// This pass restarted from the stroke start, and the normals that renewed.
         bool restarted = false;
         std::vector<std::uint32_t> restored;
+        /// The preparation of the working arrays under way, and the waiting screen a stroke that
+        /// started before it ended keeps up.
+        JobPtr<BrushArraysJob> prepare;
+        std::optional<WaitingScreen::Hold> prepareWait;
         Runtime();
         Runtime(const Runtime&);
         Runtime& operator=(const Runtime&) = delete;
         ~Runtime();
     };
 
+    /// Starts preparing the working arrays of `mesh`, dropping a preparation under way.
+    void prepareArrays();
+    /// Drops a preparation under way without waiting for its thread.
+    void dropPreparation();
+
     /// The record the working arrays belong to (none before setCurrentObject).
     ObjectsManager::Objects* object_ = nullptr;
     Runtime run_;
+    /// The current mesh's arrays could not be indexed: no new preparation until it changes.
+    bool refused_ = false;
     /// The mesh's normals are the area-weighted ones of its positions (after one full
     /// recalculation); from then on each pass renews only those around what it moved.
     bool normalsFresh_ = false;

@@ -136,7 +136,7 @@ void Sculpter::capture() {
         Sculpting = false;
         return;
     }
-    if (!run_.index && !loadArraysAndIndex()) return;
+    if (!arraysReady(true)) return;
     const bool N = !isOn(toggle_accumulate) && T->support_no_accumulate;
     const bool fromStart = line_brush || N;
     if (fromStart && !Sculpting) {

@@ -18,7 +18,7 @@ bool Sculpter::hoverHit(Vector2 screen, Vector3& point, Vector3& normal) {
     const Node* node = obj ? obj->node.get() : nullptr;
     const Camera* cam = mainCam.get();
     if (!node || !node->activeInHierarchy() || !cam || obj != object_ || obj->mesh != mesh) return false;
-    if (!run_.index && !loadArraysAndIndex()) return false;
+    if (!arraysReady(false)) return false;
     const Vector3 P = node->transform().position();
     const Quaternion R = node->transform().rotation();
     const Quaternion Rinv = Quaternion::Inverse(R);

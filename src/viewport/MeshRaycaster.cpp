@@ -104,7 +104,7 @@ std::optional<MeshRaycaster::Hit> MeshRaycaster::cast(const Ray& ray, float maxD
         const Matrix4x4& toWorld = renderer->transform().localToWorldMatrix();
         const Matrix4x4 toLocal = toWorld.inverse();
         const Ray3d local{toKernel(toLocal.MultiplyPoint3x4(ray.origin)), toKernel(toLocal.MultiplyVector(ray.direction))};
-        const std::optional<RayHit> hit = entry->tree->findNearestHitTriangle(local);
+        const std::optional<TriangleRayHit> hit = entry->tree->findNearestHitTriangle(local);
         if (!hit) continue;
         const Vector3 point = toWorld.MultiplyPoint3x4(fromKernel(hit->point));
         const float distance = Vector3::Dot(point - ray.origin, ray.direction);

@@ -10,9 +10,9 @@
 namespace morvane {
 namespace {
 
-std::optional<RayHit> bruteForceRay(const DMesh3& mesh, const Ray3d& ray) {
+std::optional<TriangleRayHit> bruteForceRay(const DMesh3& mesh, const Ray3d& ray) {
   const Ray3d unit{ray.origin, ray.direction.normalized()};
-  std::optional<RayHit> best;
+  std::optional<TriangleRayHit> best;
   for (int t = 0; t < mesh.maxTriangleId(); ++t) {
     if (!mesh.isTriangle(t)) continue;
     const Index3i tri = mesh.triangle(t);

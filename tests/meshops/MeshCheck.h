@@ -1,6 +1,6 @@
 #pragma once
 // Shape checks of render-mesh arrays through the geometry kernel. Kept apart from the engine's
-// headers: the kernel's MeshTopology and RayHit share names with the renderer's and core's.
+// headers: the kernel's MeshTopology shares its name with the renderer's.
 
 #include "platform/base/Vector3.h"
 

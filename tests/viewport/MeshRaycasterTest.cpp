@@ -2,6 +2,8 @@
 
 #include "viewport/MeshRaycaster.h"
 
+#include "core/SculptingServices.h"
+#include "kernel/DMeshAABBTree3.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Icosphere.h"
 #include "platform/gfx/Material.h"
@@ -15,11 +17,15 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace morvane {
 namespace {
 
 constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+// The picking code sees both hit records: the kernel's and the sculpting seam's are two types.
+static_assert(!std::is_same_v<RayHit, TriangleRayHit>);
 
 class MeshRaycasterTest : public testing::Test {
 protected:
