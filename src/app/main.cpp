@@ -3,6 +3,7 @@
 
 #include "app/AssetCheck.h"
 #include "app/ExitControl.h"
+#include "app/DeveloperTextureTools.h"
 #include "app/MeshOpsSetup.h"
 #include "app/ProjectsSetup.h"
 #include "app/SceneSetup.h"
@@ -100,6 +101,7 @@ int main(int, char** argv) {
         shell.onMainScreen([&] { meshOps.emplace(ui, input, shaders); });
         shell.onMainScreen([&] { sculpt.emplace(ui, input); });
         shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
+        shell.onMainScreen([&] { morvane::addDeveloperTextureTools(shaders, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
         shell.onMainScreen([&] { assets.reportDamaged(); });
         shell.start();
