@@ -3,6 +3,7 @@
 #include "platform/base/Stopwatch.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace morvane {
 
@@ -24,14 +25,11 @@ bool DynameshJob::isSplitCandidate(float f, float g, float h) const {
 }
 
 void DynameshJob::map_triangle(int x, bool map_vertices) {
-    const int p = int(triangles[x]), q = int(triangles[x + 1]), r = int(triangles[x + 2]);
     if (map_vertices)
         for (int c = 0; c < 3; ++c) triangles_indexes_list[int(triangles[x + c])].push_back(x + c);
-    const edge edges[3] = {{x, x, x + 1, x + 2}, {x, x + 1, x + 2, x}, {x, x + 2, x, x + 1}};
-    const int firsts[3] = {p, q, r}, seconds[3] = {q, r, p};
-    for (int i = 0; i < 3; ++i) {
-        edges_list[edgeKey(firsts[i], seconds[i])] = edges[i];
-        edges_of_verts[firsts[i]].push_back(edges[i]);
+    for (const edge& e : triangleEdges(x)) {
+        edges_list[edgeKey(triangles[e.index1], triangles[e.index2])] = e;
+        edges_of_verts[int(triangles[e.index1])].push_back(e);
     }
 }
 
@@ -58,6 +56,8 @@ void DynameshJob::ThreadFunction(std::stop_token stop) {
     newCols = colors;
     newGloss = gloss;
     newMetal = metal;
+    for (const std::uint32_t v : triangles)
+        if (v >= verts.size()) throw std::out_of_range("a triangle names a vertex that does not exist");
     edges_list.clear();
     edges_of_verts.clear();
     triangles_indexes_list.clear();
@@ -79,7 +79,7 @@ void DynameshJob::ThreadFunction(std::stop_token stop) {
             const bool collapse = global_collapse && isCollapseCandidate(f, g, h);
             const bool splits = isSplitCandidate(f, g, h);
             if (splits && !global_split) continue;
-            const auto twin = edges_list.find(edgeKey(int(triangles[e.index2]), int(triangles[e.index1])));
+            const auto twin = edges_list.find(edgeKey(triangles[e.index2], triangles[e.index1]));
             if (twin == edges_list.end() || twin->second.triangle_index == e.triangle_index) continue;
             // Collapse candidates are recognised but not carried out.
             if (!splits || collapse || changed.count(twin->second.triangle_index)) continue;

@@ -4,10 +4,11 @@
 // edges that shrank well below it are recognised as collapse candidates and left alone. Started
 // and joined at once by Dynamesh; O(brushed edges) after an O(n) edge map.
 //
-// Edges are keyed by their vertex pair packed into one integer. A split rewrites the two
+// A split rewrites the two
 // triangles it replaces in place, so the result never keeps a triangle under the new ones.
 
 #include "core/ThreadedJob.h"
+#include "meshops/TriangleEdges.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 
@@ -20,20 +21,10 @@ namespace morvane {
 
 class DynameshJob final : public ThreadedJob {
 public:
-    /// One directed edge of a triangle, as corner offsets into the triangle list.
-    struct edge {
-        int triangle_index = 0;  // offset of the triangle's first corner
-        int index1 = 0;          // the edge's first vertex
-        int index2 = 0;          // its second vertex
-        int index3 = 0;          // the opposite vertex
-    };
+    using edge = TriangleEdge;
     using EdgeMap = std::unordered_map<std::uint64_t, edge>;
     using EdgesOfVerts = std::unordered_map<int, std::vector<edge>>;
     using CornerMap = std::unordered_map<int, std::vector<int>>;
-
-    static std::uint64_t edgeKey(int first, int second) {
-        return (std::uint64_t(std::uint32_t(first)) << 32) | std::uint32_t(second);
-    }
 
     // Inputs.
     std::vector<std::uint32_t> triangles;

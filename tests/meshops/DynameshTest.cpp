@@ -41,7 +41,7 @@ TEST_F(DynameshController, ChangingTheCurrentObjectDropsTheEdgeMapsAndLogs) {
     objects->setCurrentObject(&first);
     const auto logged = [&lines] { return std::count(lines.begin(), lines.end(), "dynamesh selection_changed"); };
     const auto before = logged();
-    dynamesh.edges_list[DynameshJob::edgeKey(0, 1)] = {};
+    dynamesh.edges_list[edgeKey(0, 1)] = {};
     dynamesh.triangles_indexes_list[0] = {0};
     ObjectsManager::Objects& second = sphere(1);
     objects->setCurrentObject(&second);
