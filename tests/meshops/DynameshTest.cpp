@@ -3,6 +3,7 @@
 // four triangles with nothing left underneath.
 
 #include "MeshOpsFixture.h"
+#include "RunJob.h"
 
 #include "meshops/Dynamesh.h"
 #include "meshops/DynameshJob.h"
@@ -94,9 +95,7 @@ Vector3 faceNormal(const DynameshJob& job, std::size_t t) {
 TEST(DynameshJobStep, SplitsTheLongBrushedEdgeIntoFourTrianglesWithNoneLeftUnder) {
     DynameshJob job;
     fillKite(job);
-    job.Start();
-    job.Join();
-    ASSERT_EQ(job.state(), ThreadedJob::State::Done);
+    runJob(job);
     ASSERT_EQ(job.newVerts.size(), 5u);
     EXPECT_EQ(job.newVerts[4], Vector3(0.5f, 0, 0));
     EXPECT_EQ(job.newCols[4], (Color{0.5f, 0, 0.5f, 1}));
@@ -132,8 +131,7 @@ TEST(DynameshJobStep, LeavesTheMeshWhereNoEdgeMaySplit) {
         job.global_split = c.split;
         job.triangles = c.triangles;
         job.found_verts_dynamesh = c.brushed;
-        job.Start();
-        job.Join();
+        runJob(job);
         EXPECT_EQ(job.newVerts.size(), 4u) << c.what;
         EXPECT_EQ(job.new_tris, c.triangles) << c.what;
     }

@@ -1,6 +1,8 @@
 // The two earlier dynamic-topology jobs: the whole-mesh split and collapse pass and the first
 // brushed-edge subdivision, on small meshes worked out by hand.
 
+#include "RunJob.h"
+
 #include "meshops/DynameshJob_legacy.h"
 #include "meshops/DynameshJob_legacy_old.h"
 
@@ -8,13 +10,6 @@
 
 namespace morvane::meshops_test {
 namespace {
-
-template <class Job>
-void run(Job& job) {
-    job.Start();
-    job.Join();
-    ASSERT_EQ(job.state(), ThreadedJob::State::Done) << job.error();
-}
 
 TEST(DynameshJobLegacy, ShortestAndLongestAreTheLastAmongEquals) {
     struct Case {
@@ -37,7 +32,7 @@ TEST(DynameshJobLegacy, EquilateralPairSplitsItsLastEdge) {
     job.gloss = {0.0f, 0.5f, 1.0f, 0.5f};
     job.metal = {1.0f, 0.0f, 0.0f, 0.0f};
     job.average_edge_length = 1.0f;
-    run(job);
+    runJob(job);
     ASSERT_EQ(job.newVerts.size(), 5u);
     ASSERT_EQ(job.new_tris.size(), 12u);
     const auto midpoint = std::find(job.newVerts.begin(), job.newVerts.end(), Vector3(0, 1, 0));
@@ -66,7 +61,7 @@ TEST(DynameshJobLegacy, ShortEdgeCollapsesToItsMidpointAndTheMeshIsCompacted) {
     job.metal.assign(6, 0.0f);
     job.average_edge_length = 1.0f;
     job.found_verts_dynamesh = {0, 5};
-    run(job);
+    runJob(job);
     EXPECT_EQ(job.new_tris, (std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2, 1, 0, 4, 3, 1, 4}));
     ASSERT_EQ(job.newVerts.size(), 5u);
     EXPECT_EQ(job.newVerts[1], Vector3(0, 0, 0));
@@ -112,7 +107,7 @@ TEST(DynameshJobLegacyOld, WithoutBrushedVerticesNothingChanges) {
         job.threeshold = c.threeshold;
         job.foundverts = c.found;
         job.found_verts_count = c.counts;
-        run(job);
+        runJob(job);
         EXPECT_FALSE(job.newVertices) << c.what;
         EXPECT_EQ(job.tris, (std::vector<std::uint32_t>{0, 1, 2, 1, 0, 3})) << c.what;
         EXPECT_EQ(job.verts.size(), 4u) << c.what;
@@ -124,7 +119,7 @@ TEST(DynameshJobLegacyOld, LongBrushedEdgeSplitsIntoFourAndIsPaintedYellow) {
     fillKite(job);
     job.foundverts = {{0, 3}, {1}};
     job.found_verts_count = {1, 0};
-    run(job);
+    runJob(job);
     ASSERT_TRUE(job.newVertices);
     EXPECT_EQ(job.tris, (std::vector<std::uint32_t>{0, 4, 2, 1, 4, 3, 4, 1, 2, 4, 0, 3}));
     ASSERT_EQ(job.verts.size(), 5u);
