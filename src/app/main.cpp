@@ -2,8 +2,8 @@
 // loading screen hands over and runs the frame loop until the app is asked to quit.
 
 #include "app/AssetCheck.h"
-#include "app/ExitControl.h"
 #include "app/DeveloperTextureTools.h"
+#include "app/ExitControl.h"
 #include "app/MeshOpsSetup.h"
 #include "app/ProjectsSetup.h"
 #include "app/SceneSetup.h"

@@ -1,9 +1,9 @@
 #include "meshops/Dynamesh.h"
 
+#include "core/CallHook.h"
 #include "core/Objects.h"
 #include "core/RedrawRequest.h"
 #include "core/SculptingServices.h"
-#include "core/CallHook.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Mesh.h"
 #include "sculpt/Sculpter.h"

@@ -1,8 +1,8 @@
 // The brush pass over the queued stroke records, its write-back, and the stroke end.
 
+#include "core/CallHook.h"
 #include "core/Inputs.h"
 #include "core/Objects.h"
-#include "core/CallHook.h"
 #include "core/RedrawRequest.h"
 #include "core/SculptingServices.h"
 #include "platform/base/Log.h"

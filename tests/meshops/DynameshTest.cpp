@@ -53,6 +53,26 @@ TEST_F(DynameshController, ChangingTheCurrentObjectDropsTheEdgeMapsAndLogs) {
     Log::messageReceived().remove(listening);
 }
 
+TEST_F(DynameshController, StepRebuildsTheCurrentMeshAndReloadsTheBrushEngine) {
+    Dynamesh& dynamesh = Node::create("Dynamesh").addComponent<Dynamesh>();
+    frame();
+    ObjectsManager::Objects& record = sphere(1);
+    objects->setCurrentObject(&record);
+    const std::vector<std::uint32_t> before(record.mesh->indices().begin(), record.mesh->indices().end());
+    dynamesh.found_verts_dynamesh = {{0, 0}};
+    const int reloads = brushReloads;
+    dynamesh.dynamesh();
+    frame();
+    EXPECT_EQ(dynamesh.reps, 1);
+    EXPECT_FALSE(dynamesh.dynameshing);
+    EXPECT_TRUE(dynamesh.found_verts_dynamesh.empty());
+    EXPECT_FALSE(dynamesh.edges_list.empty()) << "the step's edge maps are handed back";
+    EXPECT_GT(brushReloads, reloads);
+    // Without its switches the step may neither split nor collapse: the mesh is rebuilt as it was.
+    EXPECT_EQ(std::vector<std::uint32_t>(record.mesh->indices().begin(), record.mesh->indices().end()), before);
+    EXPECT_EQ(record.mesh->normals().size(), record.mesh->vertexCount());
+}
+
 TEST(DynameshJobRules, CandidatesFollowTheTargetLength) {
     DynameshJob job;
     job.average_edge_length = 0.15f;
