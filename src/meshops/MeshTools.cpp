@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -26,8 +27,9 @@ KernelStatus MeshTools::Weld(Mesh& mesh, float threshold, float bucketStep) {
         return kernelError(KernelErrorCode::InvalidArgument, "weld bucket step must be positive");
     const std::span<const Vector3> positions = mesh.vertices();
     if (positions.empty()) return {};
-    Vector3 lo = positions[0];
-    for (const Vector3& p : positions) lo = Vector3::Min(lo, p);
+    Vector3 lo = Vector3::one * std::numeric_limits<float>::max();
+    for (const Vector3& p : positions)
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) lo = Vector3::Min(lo, p);
     lo -= Vector3(0.111111f, 0.111111f, 0.111111f);
 
     // Only the buckets that hold a vertex exist, so a fine step over a large box costs nothing.
@@ -37,6 +39,13 @@ KernelStatus MeshTools::Weld(Mesh& mesh, float threshold, float bucketStep) {
     std::vector<std::uint32_t> kept;
     for (std::uint32_t i = 0; i < positions.size(); ++i) {
         const Vector3 cell = (positions[i] - lo) / bucketStep;
+        // Beyond what a bucket number holds (or not a number at all): no bucket, never merged.
+        const auto numbered = [](float c) { return std::abs(c) < 9.0e18f; };
+        if (!numbered(cell.x) || !numbered(cell.y) || !numbered(cell.z)) {
+            newIndex[i] = static_cast<std::uint32_t>(kept.size());
+            kept.push_back(i);
+            continue;
+        }
         const Key key{static_cast<std::int64_t>(std::floor(cell.x)), static_cast<std::int64_t>(std::floor(cell.y)),
                       static_cast<std::int64_t>(std::floor(cell.z))};
         std::vector<std::uint32_t>& bucket = buckets[key];
@@ -65,6 +74,7 @@ KernelStatus MeshTools::Weld(Mesh& mesh, float threshold, float bucketStep) {
     const auto keptColors = mesh.colors().size() == positions.size() ? gather(mesh.colors()) : std::vector<Color>();
     const auto keptUv = mesh.uv().size() == positions.size() ? gather(mesh.uv()) : std::vector<Vector2>();
     const auto keptUv2 = mesh.uv2().size() == positions.size() ? gather(mesh.uv2()) : std::vector<Vector2>();
+    const MeshTopology topology = mesh.topology();
     std::vector<std::uint32_t> triangles(mesh.indices().begin(), mesh.indices().end());
     for (std::uint32_t& corner : triangles) corner = newIndex[corner];
 
@@ -73,7 +83,7 @@ KernelStatus MeshTools::Weld(Mesh& mesh, float threshold, float bucketStep) {
     if (!keptColors.empty()) mesh.setColors(keptColors);
     if (!keptUv.empty()) mesh.setUv(keptUv);
     if (!keptUv2.empty()) mesh.setUv2(keptUv2);
-    mesh.setTriangles(triangles);
+    mesh.setIndices(triangles, topology);
     mesh.recalculateNormals();
     mesh.recalculateBounds();
     return {};

@@ -155,6 +155,8 @@ bool MeshTools::Face::MoveWouldFlip(const Vertice& vertex, Vector3 to) const {
 }
 
 KernelStatus MeshTools::Simplify(Mesh& mesh) {
+    if (mesh.topology() != MeshTopology::Triangles)
+        return kernelError(KernelErrorCode::InvalidArgument, "only a triangle mesh can be simplified");
     const std::span<const Vector3> positions = mesh.vertices();
     const std::span<const std::uint32_t> triangles = mesh.indices();
     Graph g;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,23 @@ TEST(MeshToolsWeld, RemapsCornersKeepsTheFirstVertexAttributesAndRecomputesNorma
     Mesh refused = meshOf({{0, 0, 0}}, {});
     EXPECT_FALSE(MeshTools::Weld(refused, 0.1f, 0.0f).ok());
     EXPECT_EQ(refused.vertexCount(), 1u);
+}
+
+TEST(MeshToolsWeld, PositionsNoBucketCanHoldStayApartAndLinesStayLines) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Mesh odd = meshOf({{0, 0, 0}, {nan, 0, 0}, {nan, 0, 0}, {3e38f, 0, 0}, {0, 0, 0}}, {0, 1, 2, 2, 3, 4});
+    ASSERT_TRUE(MeshTools::Weld(odd, 1.0f, 1e-6f).ok());
+    EXPECT_EQ(odd.vertexCount(), 4u);  // only the two origins merge
+    EXPECT_EQ(odd.indices()[5], 0u);
+
+    Mesh lines;
+    lines.setVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    ASSERT_TRUE(lines.setIndices(std::vector<std::uint32_t>{0, 1, 2, 3}, MeshTopology::Lines));
+    ASSERT_TRUE(MeshTools::Weld(lines, 1e-6f, 1.0f).ok());
+    EXPECT_EQ(lines.topology(), MeshTopology::Lines);
+    EXPECT_EQ(std::vector<std::uint32_t>(lines.indices().begin(), lines.indices().end()),
+              (std::vector<std::uint32_t>{0, 1, 1, 2}));
+    EXPECT_FALSE(MeshTools::Simplify(lines).ok());
 }
 
 TEST(MeshToolsSimplify, FlatGridKeepsOnlyItsFourCorners) {
