@@ -3,10 +3,9 @@
 // green and blue carries its colour channel in the integer part and one value (gloss,
 // metalness, mask) in the fraction, both as the nearest 8-bit step offset by `margin`, so a
 // round trip returns each input within half a step (colour 0.5 with gloss 0.2 packs the red
-// channel as 228.151). The result only
-// survives in float storage (a float texture or colour array), never in 8-bit channels. Every
-// input is rounded to three decimals and held to 0..1 first, so a value always stays inside
-// its part.
+// channel as 228.151). Every input is rounded to three decimals and held to 0..1 first, so a
+// value always stays inside its part. The result survives only in float storage (a float
+// texture or colour array), never in 8-bit channels.
 
 #include "platform/base/Color.h"
 
