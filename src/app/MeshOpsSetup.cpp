@@ -2,6 +2,7 @@
 
 #include "app/ShellPanels.h"
 #include "app/UiSetup.h"
+#include "meshops/Dynamesh.h"
 #include "meshops/MeshManager.h"
 #include "meshops/MeshOpsPanel.h"
 #include "platform/gfx/Material.h"
@@ -39,6 +40,7 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     manager.paintColor = [] { return Sculpter::dis ? Sculpter::dis->paintColor : Color::white; };
     manager.material_voxel_cube = std::make_shared<Material>(shaders.find("voxel_cube"), "voxel cube");
     node.addComponent<MeshMenuKey>(input);
+    node.addComponent<Dynamesh>();  // switched off; present for the brush pass's hook
     MeshOpsPanel::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
     MeshOpsPanel::open(loader, manager);

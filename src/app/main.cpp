@@ -2,6 +2,7 @@
 // loading screen hands over and runs the frame loop until the app is asked to quit.
 
 #include "app/AssetCheck.h"
+#include "app/DeveloperTextureTools.h"
 #include "app/ExitControl.h"
 #include "app/MeshOpsSetup.h"
 #include "app/ProjectsSetup.h"
@@ -100,6 +101,7 @@ int main(int, char** argv) {
         shell.onMainScreen([&] { meshOps.emplace(ui, input, shaders); });
         shell.onMainScreen([&] { sculpt.emplace(ui, input); });
         shell.onMainScreen([&] { viewport.emplace(shaders, ui, input); });
+        shell.onMainScreen([&] { morvane::addDeveloperTextureTools(shaders, input); });
         shell.onMainScreen([&] { projects.emplace(ui, input); });
         shell.onMainScreen([&] { assets.reportDamaged(); });
         shell.start();

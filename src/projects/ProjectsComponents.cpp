@@ -5,9 +5,14 @@
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/UiText.h"
+#include "projects/ARlogs.h"
+#include "projects/ARmanager.h"
+#include "projects/Analytics.h"
+#include "projects/InertHook.h"
 #include "projects/LoadProject.h"
 #include "projects/ProjectFormat.h"
 #include "projects/SaveProject.h"
+#include "projects/a_d.h"
 #include "ui/KitFields.h"
 #include "ui/Ue_button_group.h"
 #include "ui/myToggle.h"
@@ -29,6 +34,12 @@ void registerProjectsComponents(ComponentRegistry& registry) {
     KitFields<LoadProject>(registry.add<LoadProject>("LoadProject"))
         .value("load_last_project", &LoadProject::load_last_project)
         .ref("toggle_cemara_reset", &LoadProject::toggle_cemara_reset);
+    registry.add<a_d>("a_d");
+    registry.add<Analytics>("Analytics");
+    registry.add<ARlogs>("ARlogs");
+    registry.add<ARmanager>("ARmanager");
+    for (const char* name : {"banner", "banner_show", "Reward_ed", "VersionCheck", "AppOpenAdInstance"})
+        registry.add<InertHook>(name);
 }
 
 void registerProjectsMethods(MethodRegistry& methods) {

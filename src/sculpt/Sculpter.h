@@ -142,6 +142,9 @@ public:
     // ---- Seams to the subsystems above: unset reads as none / false.
     /// The displacement map chosen for the stamp tool.
     std::function<std::shared_ptr<const DisplacementStampMap>()> vdm_current_map;
+    /// The dynamic-topology step, run after the write-back for tools that use it while it is on.
+    std::function<bool()> dynameshActive;
+    std::function<void()> dynamesh;
 
     // ---- Settings and state.
     float strength = 0.5f;

@@ -1,8 +1,10 @@
 // The brush pass over the queued stroke records, its write-back, and the stroke end.
 
+#include "core/CallHook.h"
 #include "core/Inputs.h"
 #include "core/Objects.h"
 #include "core/RedrawRequest.h"
+#include "core/SculptingServices.h"
 #include "platform/base/Log.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Mesh.h"
@@ -288,6 +290,7 @@ void Sculpter::runPass(bool threaded, bool applied, bool vdmPaint, bool vdmColor
               colours);
     frameTimes.writeBack +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - written).count();
+    if (T.uses_dynamesh && readFlag(dynameshActive)) callHook(dynamesh);
 }
 
 void Sculpter::markStroke(std::span<const std::uint32_t> changed) {

@@ -338,5 +338,30 @@ TEST_F(SculpterStroke, MirrorCopySculptsTheOtherSide) {
     EXPECT_EQ(at(0.0f, 0.0f).y, 0.0f);
 }
 
+TEST_F(SculpterStroke, DynamicTopologyStepRunsOnlyWhenOnAndForToolsThatUseIt) {
+    struct Case {
+        const char* name;
+        int tool;
+        bool on;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"off", 0, false, false},
+        {"on", 0, true, true},
+        {"on, mask tool", SculptToolList::kMaskIndex, true, false},
+        {"on, paint tool", SculptToolList::kPaintIndex, true, false},
+    };
+    for (const Case& c : cases) {
+        int steps = 0;
+        engine->dynameshActive = [&c] { return c.on; };
+        engine->dynamesh = [&steps] { ++steps; };
+        selectTool(c.tool);
+        stroke(-1.0f, 1.0f, 4);
+        EXPECT_EQ(steps > 0, c.runs) << c.name;
+    }
+    engine->dynameshActive = nullptr;
+    engine->dynamesh = nullptr;
+}
+
 }  // namespace
 }  // namespace morvane::sculpt_test
