@@ -162,7 +162,7 @@ TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod)
             } else if (s.starts_with("@")) {
                 ++texts;
                 EXPECT_TRUE(english.contains(s.substr(1))) << s;
-            } else if (s.starts_with("MeshManager.")) {
+            } else if (s.starts_with("MeshManager.") || s.starts_with("Deformations.") || s.starts_with("Mirror.")) {
                 ++bindings;
                 EXPECT_TRUE(methods.find(s)) << s;
             }
