@@ -101,6 +101,7 @@ void connectObjectSection(Node& layer, MeshManager& manager) {
         mirror->button_createObject = [create](bool enabled) {
             if (Ue_state* state = create.get()) state->setState(enabled);
         };
+        mirror->updateSelected();
     }
 }
 

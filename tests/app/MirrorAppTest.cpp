@@ -1,0 +1,67 @@
+// Baking a live mirrored copy from the mesh menu in the real app (1280 x 800): the mirror axis
+// list and the create button at the foot of the scrolled menu, and the object list showing a
+// second object afterwards.
+
+#include "AppSession.h"
+#include "ObjectListLayout.h"
+#include "Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace object_list_layout;
+
+// Share of the pixels of the object list's second row that differ clearly between two shots.
+double secondRowChange(const Screenshot& a, const Screenshot& b) {
+    const int top = int(kRowsTop + kRowHeight + kRowGap + 4), bottom = int(kRowsTop + 2 * kRowHeight + kRowGap - 4);
+    const int left = int(kPanelLeft + 24 * kUnit), right = int(1280 - 24 * kUnit);
+    return a.changedIn(b, left, top, right, bottom, 24);
+}
+
+TEST(MirrorApp, BakingTheMirrorCopyFromTheMenuAddsASecondObjectToTheList) {
+    AppSession app;
+    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere and its row
+    const Screenshot start = Screenshot::take(app, "mirror_start");
+    ASSERT_FALSE(start.empty());
+    // The Mesh header button, then the menu scrolled to its foot (the mirror, join and
+    // deformation sections).
+    ASSERT_TRUE(app.moveMouse(1182, 25));
+    ASSERT_TRUE(app.click(1));
+    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.moveMouse(180, 500));
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(app.click(5));
+    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+    const Screenshot scrolled = Screenshot::take(app, "mirror_scrolled");
+
+    // The axis list: X.
+    ASSERT_TRUE(app.moveMouse(262, 380));
+    ASSERT_TRUE(app.click(1));
+    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(app.moveMouse(200, 463));
+    ASSERT_TRUE(app.click(1));
+    Screenshot chosen;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        chosen = Screenshot::take(app, "mirror_axis_x");
+        return !chosen.empty() && chosen.changedIn(scrolled, 180, 368, 320, 392, 24) > 0.02;
+    })) << "the list shows the chosen axis";
+    EXPECT_LT(secondRowChange(start, chosen), 0.05) << "a shown copy is no object of its own";
+
+    // The create button bakes the copy into a second object.
+    ASSERT_TRUE(app.moveMouse(185, 422));
+    ASSERT_TRUE(app.click(1));
+    Screenshot baked;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        baked = Screenshot::take(app, "mirror_baked");
+        return !baked.empty() && secondRowChange(start, baked) > 0.3;
+    })) << "a second row shows";
+    ASSERT_TRUE(app.closeDiscardingChanges());
+    EXPECT_EQ(app.waitForExit(10s), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace morvane
