@@ -221,6 +221,8 @@ private:
     /// Moves the node's origin to `pivot` (world space), the surface staying where it is.
     static void moveOrigin(Node& node, Mesh& mesh, Vector3 pivot);
     void bakeTransform(Objects& record, bool scale, bool rotation);
+    /// One undo step for a changed placement or mesh, and the fields refreshed.
+    void placementChanged(Objects& record);
     /// Fills a job's inputs from the record's mesh (normals recomputed first).
     static void copyInputs(Objects& record, MeshJob& job, bool withGlossMetal);
 

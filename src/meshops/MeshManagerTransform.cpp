@@ -51,6 +51,11 @@ Objects* MeshManager::transformTarget() {
     return record && record->node && record->mesh ? record : nullptr;
 }
 
+void MeshManager::placementChanged(Objects& record) {
+    MeshWriteBack::recordChange(record);
+    updateTransformInput();
+}
+
 void MeshManager::updateTransformInput() {
     const Objects* record = transformTarget();
     if (!record) return;
@@ -101,8 +106,7 @@ void MeshManager::reset_position() {
     if (!record) return;
     record->node->transform().setPosition(Vector3::zero);
     record->position = Vector3::zero;
-    MeshWriteBack::recordChange(*record);
-    updateTransformInput();
+    placementChanged(*record);
 }
 
 void MeshManager::reset_scale() {
@@ -110,8 +114,7 @@ void MeshManager::reset_scale() {
     if (!record) return;
     record->node->transform().setLocalScale(Vector3::one);
     record->scale = Vector3::one;
-    MeshWriteBack::recordChange(*record);
-    updateTransformInput();
+    placementChanged(*record);
 }
 
 void MeshManager::reset_rotation() {
@@ -119,8 +122,7 @@ void MeshManager::reset_rotation() {
     if (!record) return;
     record->node->transform().setRotation(Quaternion::identity);
     record->rotation = Vector3::zero;
-    MeshWriteBack::recordChange(*record);
-    updateTransformInput();
+    placementChanged(*record);
 }
 
 void MeshManager::apply_scale_to_mesh() {
@@ -155,8 +157,7 @@ void MeshManager::bakeTransform(Objects& record, bool scale, bool rotation) {
         record.rotation = Vector3::zero;
     }
     writeVertices(*record.mesh, vertices);
-    MeshWriteBack::recordChange(record);
-    updateTransformInput();
+    placementChanged(record);
     popMessage::show("@done");
 }
 
@@ -185,8 +186,7 @@ void MeshManager::set_pivot_to_center() {
     const Vector3 pivot{float(x / n), float(y / n), float(z / n)};
     moveOrigin(*record->node, *record->mesh, pivot);
     record->position = pivot;
-    MeshWriteBack::recordChange(*record);
-    updateTransformInput();
+    placementChanged(*record);
     popMessage::show("Pivot centered");
 }
 
@@ -195,8 +195,7 @@ void MeshManager::set_pivot_to_world() {
     if (!record || record->mesh->vertexCount() == 0) return;
     moveOrigin(*record->node, *record->mesh, Vector3::zero);
     record->position = Vector3::zero;
-    MeshWriteBack::recordChange(*record);
-    updateTransformInput();
+    placementChanged(*record);
     popMessage::show("Pivot changed");
 }
 
