@@ -28,13 +28,26 @@ TEST(MirrorApp, BakingTheMirrorCopyFromTheMenuAddsASecondObjectToTheList) {
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
     ASSERT_TRUE(app.moveMouse(180, 500));
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(app.click(5));
-    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
-    const Screenshot scrolled = Screenshot::take(app, "mirror_scrolled");
+    // A busy machine delivers the wheel late: wait until the menu stands still.
+    Screenshot scrolled = Screenshot::take(app, "mirror_scrolled");
+    ASSERT_TRUE(AppSession::eventually(
+        [&] {
+            std::this_thread::sleep_for(300ms * MORVANE_APP_SLOWDOWN);
+            const Screenshot now = Screenshot::take(app, "mirror_scrolled");
+            const bool still = !now.empty() && now.changedIn(scrolled, 10, 100, 360, 790, 24) == 0.0;
+            scrolled = now;
+            return still;
+        },
+        10s))
+        << "the menu stops scrolling";
 
-    // The axis list: X.
+    // The axis list: X, once its pop-up is open.
     ASSERT_TRUE(app.moveMouse(262, 380));
     ASSERT_TRUE(app.click(1));
-    std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+    ASSERT_TRUE(AppSession::eventually([&] {
+        const Screenshot open = Screenshot::take(app, "mirror_list");
+        return !open.empty() && open.changedIn(scrolled, 360, 420, 440, 560, 24) > 0.5;
+    })) << "the axis list opens";
     ASSERT_TRUE(app.moveMouse(200, 463));
     ASSERT_TRUE(app.click(1));
     Screenshot chosen;
