@@ -27,7 +27,7 @@ TEST(MirrorApp, BakingTheMirrorCopyFromTheMenuAddsASecondObjectToTheList) {
     ASSERT_TRUE(app.click(1));
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
     ASSERT_TRUE(app.moveMouse(180, 500));
-    for (int i = 0; i < 200; ++i) ASSERT_TRUE(app.click(5));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(app.click(5));
     // A busy machine delivers the wheel late: wait until the menu stands still.
     Screenshot scrolled = Screenshot::take(app, "mirror_scrolled");
     ASSERT_TRUE(AppSession::eventually(
@@ -53,7 +53,9 @@ TEST(MirrorApp, BakingTheMirrorCopyFromTheMenuAddsASecondObjectToTheList) {
     Screenshot chosen;
     EXPECT_TRUE(AppSession::eventually([&] {
         chosen = Screenshot::take(app, "mirror_axis_x");
-        return !chosen.empty() && chosen.changedIn(scrolled, 180, 368, 320, 392, 24) > 0.02;
+        // The pop-up gone and the list showing the new axis.
+        return !chosen.empty() && chosen.changedIn(scrolled, 360, 420, 440, 560, 24) < 0.05 &&
+               chosen.changedIn(scrolled, 180, 368, 320, 392, 24) > 0.02;
     })) << "the list shows the chosen axis";
     EXPECT_LT(secondRowChange(start, chosen), 0.05) << "a shown copy is no object of its own";
 
