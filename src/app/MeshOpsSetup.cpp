@@ -2,6 +2,7 @@
 
 #include "app/ShellPanels.h"
 #include "app/UiSetup.h"
+#include "meshops/Deformations.h"
 #include "meshops/Dynamesh.h"
 #include "meshops/MeshManager.h"
 #include "meshops/MeshOpsPanel.h"
@@ -39,6 +40,7 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     // The fill colour is the brush's paint colour; the engine is built after this part.
     manager.paintColor = [] { return Sculpter::dis ? Sculpter::dis->paintColor : Color::white; };
     manager.material_voxel_cube = std::make_shared<Material>(shaders.find("voxel_cube"), "voxel cube");
+    node.addComponent<Deformations>();
     node.addComponent<MeshMenuKey>(input);
     node.addComponent<Dynamesh>();  // switched off; present for the brush pass's hook
     MeshOpsPanel::registerMethods(ui.methods());

@@ -2,6 +2,7 @@
 
 #include "app/UiSetup.h"
 #include "core/MeshOpsServices.h"
+#include "core/Mirror.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
@@ -105,6 +106,9 @@ SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrim
         ObjectsManager::dis->CreateNewObject(2, nullptr, false, nullptr, ObjectsManager::Object_type::topology,
                                              std::nullopt, true);
     };
+
+    // Live mirrored copies; its axis list and create button are in the mesh menu.
+    Node::create("Mirror").addComponent<Mirror>();
 
     ObjectsCreator& creator = Node::create("ObjectsCreator").addComponent<ObjectsCreator>();
     creator.sculptMat = clay;

@@ -109,15 +109,19 @@ void SceneInfo::objectsUpdated(const ObjectsManager::ObjectList& objects) {
 }
 
 std::string SceneInfo::FormatNumber(std::int64_t num) {
+    // A negative count is shown as its magnitude with a minus sign (the magnitude taken unsigned,
+    // so the smallest 64-bit value does not overflow).
+    const std::uint64_t magnitude = num < 0 ? std::uint64_t(0) - std::uint64_t(num) : std::uint64_t(num);
+    const std::string sign = num < 0 ? "-" : "";
     // Keep three significant digits: divide away the rest, counted exactly (a float logarithm
     // rounds 999,999,999 up to ten digits and would show it as 990M).
-    std::int64_t k = 1;
-    for (std::int64_t rest = num; rest >= 1000; rest /= 10) k *= 10;
-    const std::int64_t n = num / k * k;
-    if (n >= 1'000'000'000) return upToTwoDecimals(double(n) / 1e9) + "B";
-    if (n >= 1'000'000) return upToTwoDecimals(double(n) / 1e6) + "M";
-    if (n >= 1000) return upToTwoDecimals(double(n) / 1e3) + "K";
-    return std::to_string(n);
+    std::uint64_t k = 1;
+    for (std::uint64_t rest = magnitude; rest >= 1000; rest /= 10) k *= 10;
+    const std::uint64_t n = magnitude / k * k;
+    if (n >= 1'000'000'000) return sign + upToTwoDecimals(double(n) / 1e9) + "B";
+    if (n >= 1'000'000) return sign + upToTwoDecimals(double(n) / 1e6) + "M";
+    if (n >= 1000) return sign + upToTwoDecimals(double(n) / 1e3) + "K";
+    return sign + std::to_string(n);
 }
 
 }  // namespace morvane

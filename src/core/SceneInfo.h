@@ -60,7 +60,9 @@ public:
     /// Refreshes the counts from the object list.
     void objectsUpdated(const ObjectsManager::ObjectList& objects);
 
-    /// Three significant digits, truncated, with "K", "M" or "B": 1234 gives "1.23K".
+    /// Three significant digits, truncated (never rounded up), with "K", "M" or "B": 1234 gives
+    /// "1.23K", 999,999,999 "999M", -1500 "-1.5K"; "." as the decimal point in every locale.
+    /// Every short count of the app is printed by it.
     static std::string FormatNumber(std::int64_t num);
 
 protected:

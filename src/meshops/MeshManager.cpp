@@ -3,6 +3,7 @@
 #include "core/Message.h"
 #include "core/MeshOpsServices.h"
 #include "core/Objects.h"
+#include "core/SceneInfo.h"
 #include "core/ThreadedJobOwner.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
@@ -41,6 +42,7 @@ MeshManager::~MeshManager() {
 void MeshManager::awake() {
     instance = this;
     MeshOpsServices::instance().meshManagerSetCurrentObject = [this] { setCurrentObject(); };
+    MeshOpsServices::instance().meshManagerUpdateTransformInput = [this] { updateTransformInput(); };
 }
 
 void MeshManager::start() {
@@ -55,9 +57,13 @@ void MeshManager::onDestroy() {
     if (ObjectsManager::dis && objectsListener_) ObjectsManager::dis->onObjectsUpdated.remove(objectsListener_);
     objectsListener_ = 0;
     MeshOpsServices::instance().meshManagerSetCurrentObject = nullptr;
+    MeshOpsServices::instance().meshManagerUpdateTransformInput = nullptr;
 }
 
-void MeshManager::setCurrentObject() { update_decimate_values(); }
+void MeshManager::setCurrentObject() {
+    update_decimate_values();
+    updateTransformInput();
+}
 
 MeshManager::Objects* MeshManager::topologyObject() const {
     ObjectsManager* manager = ObjectsManager::dis;
@@ -92,11 +98,11 @@ std::optional<float> MeshManager::positiveSize(const std::string& text, float fa
 }
 
 void MeshManager::whenAllowed(double predictedVertices, std::string_view refusalHint, std::function<void()> start) {
-    const std::string count = MeshOpsText::count(std::int64_t(predictedVertices));
+    const std::string count = SceneInfo::FormatNumber(std::int64_t(predictedVertices));
     switch (OutputBudget::judge(predictedVertices)) {
         case OutputBudget::Verdict::refuse:
             popMessage::show(MeshOpsText::fill("@meshops_too_many_vertices",
-                                               {count, MeshOpsText::count(std::int64_t(OutputBudget::kMaxVertices))}) +
+                                               {count, SceneInfo::FormatNumber(std::int64_t(OutputBudget::kMaxVertices))}) +
                                  "\n" + MeshOpsText::fill(refusalHint, {}),
                              popMessage::type::alert);
             return;

@@ -22,6 +22,8 @@
 #include "platform/base/Event.h"
 #include "platform/base/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "ui/Input3.h"
 #include "ui/Subscription.h"
 
 #include <functional>
@@ -33,7 +35,9 @@
 namespace morvane {
 
 class Material;
+class Mesh;
 class MeshJob;
+class Node;
 class Ue_edittext;
 
 class MeshManager final : public Component {
@@ -125,6 +129,44 @@ public:
     static Vector3 to_world_space(Vector3 v, Vector3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
     static Vector3 to_local_space(Vector3 v, Vector3 s) { return {v.x / s.x, v.y / s.y, v.z / s.z}; }
 
+    // Object section: transform fields, resets, baking, pivots, flips, join and split
+    // (MeshManagerTransform.cpp, MeshManagerJoin.cpp). Each acts on the current object.
+    Handle<Input3> positionInput;
+    Handle<Input3> scaleInput;
+    Handle<Input3> rotationInput;
+    /// What apply_scale_to_mesh bakes: the scale, the rotation, or both (scale first).
+    bool apply_transform_scale = true;
+    bool apply_transform_rotation = false;
+    /// Pivot of a joined object: 0 the origin, 1 the first object's position, 2 the centre of
+    /// the merged vertices.
+    int join_pivot_place = 0;
+    /// Join deletes the joined objects, in the same undo step.
+    bool join_delete_after = false;
+
+    /// Shows the current node's position, local scale and Euler angles in the three fields.
+    void updateTransformInput();
+    void updatePos(float x, float y, float z);
+    /// Negative values are taken as their magnitude (and shown so).
+    void updateScale(float x, float y, float z);
+    void updateRotation(float x, float y, float z);
+    /// One undo step for a transform edit of the current object.
+    void saveState();
+    void reset_position();
+    void reset_scale();
+    void reset_rotation();
+    /// Bakes the scale and/or the rotation into the vertices; baking the rotation alone of a
+    /// non-uniformly scaled object changes its shape, so that asks first.
+    void apply_scale_to_mesh();
+    void set_pivot_to_center();
+    void set_pivot_to_world();
+    void flip_normals();
+    /// Mirrors the mesh along axis 0 x, 1 y or 2 z, keeping it wound outwards.
+    void flipMesh(int axis);
+    /// Merges the ticked objects (an object with a mirrored copy counts twice) into "Joined".
+    void join_selected_objects();
+    /// One new object per connected piece of the current mesh, closed pieces first.
+    void split();
+
     /// The current object changed: refresh the read-outs.
     void setCurrentObject();
 
@@ -174,6 +216,13 @@ private:
     static std::optional<float> positiveSize(const std::string& text, float fallback, std::string_view refusal);
     /// A run the kernel refused: the command's toast, the reason logged, a redraw requested.
     static void reportRefusal(const MeshJob& job, std::string_view failureText);
+    /// The current object with a node and a mesh; none without one.
+    static Objects* transformTarget();
+    /// Moves the node's origin to `pivot` (world space), the surface staying where it is.
+    static void moveOrigin(Node& node, Mesh& mesh, Vector3 pivot);
+    void bakeTransform(Objects& record, bool scale, bool rotation);
+    /// One undo step for a changed placement or mesh, and the fields refreshed.
+    void placementChanged(Objects& record);
     /// Fills a job's inputs from the record's mesh (normals recomputed first).
     static void copyInputs(Objects& record, MeshJob& job, bool withGlossMetal);
 

@@ -2,7 +2,9 @@
 // The mesh menu on the main screen until the header menus exist: the layer of
 // assets/panels/meshops_menu.json, a "Mesh" button at the top left that opens and closes a
 // floating menu with every mesh command and its settings (remesh, voxel remesh, subdivide,
-// extract and extrude, decimate, hole fill, the mask commands, the paint fill). Its widgets keep their values
+// extract and extrude, decimate, hole fill, the mask commands, the paint fill, the object
+// section with its transform fields, pivots, flips, the live mirror, join and split, and the
+// deformation sliders). Its widgets keep their values
 // in the preferences and hand them to MeshManager through the "MeshManager.*" methods; the
 // decimation read-out and the count field follow the manager.
 
@@ -20,6 +22,9 @@ public:
     static constexpr std::string_view kFile = "meshops_menu.json";
     static constexpr std::string_view kMenuPath = "MeshMenu";
     static constexpr std::string_view kDecimatePath = "MeshMenu/Scroll/Viewport/Content/Decimate";
+    /// The object section (transform fields, read-outs, bake, pivot, flip) and the mirror's.
+    static constexpr std::string_view kObjectPath = "MeshMenu/Scroll/Viewport/Content/Object";
+    static constexpr std::string_view kMirrorPath = "MeshMenu/Scroll/Viewport/Content/Mirror";
     /// The voxel-size field, whose drags show the voxel-size preview.
     static constexpr std::string_view kVoxelSizePath = "MeshMenu/Scroll/Viewport/Content/VoxelRemesh/VoxelSize";
 

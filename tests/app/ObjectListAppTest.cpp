@@ -13,13 +13,6 @@ using namespace std::chrono_literals;
 
 using namespace object_list_layout;
 
-// Share of the pixels of the second row's area that differ clearly between two screenshots.
-double secondRowChange(const Screenshot& a, const Screenshot& b) {
-    const int top = int(kRowsTop + kRowHeight + kRowGap + 4), bottom = int(kRowsTop + 2 * kRowHeight + kRowGap - 4);
-    const int left = int(kPanelLeft + 24 * kUnit), right = int(1280 - 24 * kUnit);
-    return a.changedIn(b, left, top, right, bottom, 24);
-}
-
 TEST(ObjectListApp, CubeAddedThroughTheMenuGetsASecondRowAndUndoTakesItAway) {
     AppSession app;
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);  // the default sphere and its row

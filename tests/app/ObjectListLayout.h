@@ -4,6 +4,7 @@
 // units by 800 / 1280.
 
 #include "AppSession.h"
+#include "Screenshot.h"
 
 #include <chrono>
 #include <thread>
@@ -23,6 +24,13 @@ constexpr int kCubeItem = 4;
 constexpr int kAddX = int(headerButtonX(0));
 constexpr int kHeaderY = int(kHeaderMiddle);
 constexpr int kCubeY = kHeaderY + int((kCubeItem + 0.5) * 70 * kUnit);
+
+/// Share of the pixels of the list's second row that differ clearly between two screenshots.
+inline double secondRowChange(const Screenshot& a, const Screenshot& b) {
+    const int top = int(kRowsTop + kRowHeight + kRowGap + 4), bottom = int(kRowsTop + 2 * kRowHeight + kRowGap - 4);
+    const int left = int(kPanelLeft + 24 * kUnit), right = int(1280 - 24 * kUnit);
+    return a.changedIn(b, left, top, right, bottom, 24);
+}
 
 /// Adds a cube through the list's add menu, as a user does.
 inline bool addCube(AppSession& app) {

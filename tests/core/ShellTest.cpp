@@ -17,6 +17,10 @@
 
 #include "../platform/store/TempFolder.h"
 
+#include <limits>
+#include <locale>
+#include <stdexcept>
+
 namespace morvane {
 namespace {
 
@@ -242,12 +246,38 @@ TEST_F(ShellTest, TabletTestAndColourCodec) {
         EXPECT_FALSE(Preferences::stringToColor(bad)) << bad;
 }
 
+// Three significant digits by counting integer digits, truncated, never rounded up; every short
+// count of the app (scene info, the mesh commands' toasts) prints through it.
 TEST_F(ShellTest, FormatNumberTruncatesToThreeDigits) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"},          {999, "999"},      {1000, "1K"},        {1234, "1.23K"},        {1999, "1.99K"},
-        {12345, "12.3K"},  {123456, "123K"},  {1000000, "1M"},     {1234567, "1.23M"},     {999999999, "999M"},
-        {2500000000, "2.5B"}};
+        {0, "0"},
+        {999, "999"},
+        {1000, "1K"},
+        {1234, "1.23K"},
+        {1999, "1.99K"},
+        {12345, "12.3K"},
+        {40962, "40.9K"},
+        {123456, "123K"},
+        {999500, "999K"},
+        {1000000, "1M"},
+        {1234567, "1.23M"},
+        {9999999, "9.99M"},
+        {99999999, "99.9M"},
+        {999999999, "999M"},
+        {2500000000, "2.5B"},
+        {-1500, "-1.5K"},
+        {-999, "-999"},
+        {std::numeric_limits<std::int64_t>::min(), "-9220000000B"},
+    };
     for (const auto& [num, text] : cases) EXPECT_EQ(SceneInfo::FormatNumber(num), text) << num;
+    // The decimal point does not follow the locale.
+    const std::locale before = std::locale::global(std::locale::classic());
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(SceneInfo::FormatNumber(1234), "1.23K");
+    std::locale::global(before);
 }
 
 TEST_F(ShellTest, TheFeedbackMailCarriesTheTaggedSubject) {

@@ -2,6 +2,12 @@
 #include "../ui/TestPrefs.h"
 
 #include "core/FeedbackComponents.h"
+#include "core/Mirror.h"
+#include "meshops/Deformations.h"
+#include "platform/scene/Transform.h"
+#include "ui/Input3.h"
+#include "ui/UI_ListBox.h"
+#include "ui/Ue_state.h"
 #include "core/TranslatorText.h"
 #include "meshops/MeshOpsPanel.h"
 #include "platform/canvas/ComponentRegistry.h"
@@ -43,6 +49,8 @@ protected:
         registerKitIIComponents(components);
         registerFeedbackComponents(components);
         MeshOpsPanel::registerMethods(methods);
+        mirror = &Node::create("Mirror").addComponent<Mirror>();
+        Node::create("Deformations").addComponent<Deformations>();
         PanelLoader loader(components, methods, kPanels);
         layer = MeshOpsPanel::open(loader, *meshes, canvas);
         frame();
@@ -63,6 +71,7 @@ protected:
     ComponentRegistry components = ComponentRegistry::withCanvasComponents();
     MethodRegistry methods;
     Node* layer = nullptr;
+    Mirror* mirror = nullptr;
 };
 
 TEST_F(MeshOpsPanelTest, BuildsHiddenAndTheMeshButtonOpensAndClosesIt) {
@@ -144,6 +153,54 @@ TEST_F(MeshOpsPanelTest, ItsSubdivideButtonRunsTheObjectManagersCommand) {
     EXPECT_EQ(runs, 1) << "the brush engine's subdivide, the one the brush settings run";
 }
 
+TEST_F(MeshOpsPanelTest, TheObjectSectionsWidgetsRunTheObjectCommands) {
+    ASSERT_TRUE(layer);
+    ObjectsManager::Objects& record = sphere(2);
+    MeshOpsPanel::toggleMenu();
+    frame();
+
+    // The transform fields both ways.
+    Input3& position = *at("Object/Position").getComponent<Input3>();
+    position.Onchange.invoke(1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(record.node->transform().position(), Vector3(1.0f, 2.0f, 3.0f));
+    click("Object/Resets/Position");
+    EXPECT_EQ(record.node->transform().position(), Vector3::zero);
+    EXPECT_EQ(Vector3(position.value1, position.value2, position.value3), Vector3::zero);
+
+    const Vector3 first = record.mesh->vertices()[0];
+    click("Object/Flip/Y");
+    EXPECT_EQ(record.mesh->vertices()[0], Vector3(first.x, -first.y, first.z));
+    click("Object/Pivot/Centre");
+    EXPECT_TRUE(toasted("Pivot centered")) << allToasts();
+
+    // A deformation slider's drag and release make one undo step.
+    MySlider_& inflate = *at("Deform/Inflate").getComponent<MySlider_>();
+    const int steps = undoSteps();
+    inflate.OnrelaseValueChanged.invoke(0.25f);
+    EXPECT_NE(record.mesh->vertices()[0], Vector3(first.x, -first.y, first.z));
+    inflate.Onrelase.invoke(0.25f);
+    EXPECT_EQ(undoSteps(), std::min(steps + 1, objects->undoLimit()));
+
+    // The mirror's axis list makes the copy, its create button bakes it into an object.
+    Ue_state& create = *at("Mirror/Create").getComponent<Ue_state>();
+    at("Mirror/Axis/AxisList").getComponent<UI_ListBox>()->Onchange.invoke(1);
+    ASSERT_TRUE(record.mirror_node);
+    EXPECT_TRUE(create.isEnabled);
+    const std::size_t before = objects->objects_list.size();
+    click("Mirror/Create");
+    EXPECT_EQ(objects->objects_list.size(), before + 1);
+    EXPECT_FALSE(record.mirror_node);
+    EXPECT_FALSE(create.isEnabled) << "the new object has no axis";
+
+    // Join and split.
+    record.selected = true;
+    objects->objects_list.back()->selected = true;
+    click("JoinSplit/Buttons/Join");
+    EXPECT_TRUE(toasted("Objects joined")) << allToasts();
+    click("JoinSplit/Buttons/Split");
+    EXPECT_TRUE(toasted("Split into pieces")) << allToasts();
+}
+
 TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod) {
     const Translator::LanguageFiles files = Translator::readLanguageFiles(MORVANE_SOURCE_DIR "/assets/lang");
     const TranslatorTable english = parseTranslatorText(files[0].text, files[0].name);
@@ -162,7 +219,7 @@ TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod)
             } else if (s.starts_with("@")) {
                 ++texts;
                 EXPECT_TRUE(english.contains(s.substr(1))) << s;
-            } else if (s.starts_with("MeshManager.")) {
+            } else if (s.starts_with("MeshManager.") || s.starts_with("Deformations.") || s.starts_with("Mirror.")) {
                 ++bindings;
                 EXPECT_TRUE(methods.find(s)) << s;
             }

@@ -25,17 +25,6 @@ TEST(OutputEstimateTest, AreaFollowsTheScaleAndSkipsBadTriangles) {
     EXPECT_NEAR(OutputEstimate::axisProjectedArea(tilted, triangles, {1.0f, 2.0f, 1.0f}), 3.0, 1e-6);
 }
 
-TEST(MeshOpsTextTest, CountsInShortForm) {
-    struct Case {
-        std::int64_t n;
-        const char* text;
-    };
-    const Case cases[] = {{0, "0"},         {999, "999"},        {1000, "1K"},       {40962, "41K"},
-                          {31416, "31.4K"}, {999'499, "999K"},   {999'500, "1M"},    {1'234'567, "1.23M"},
-                          {8'000'000, "8M"}, {2'500'000'000, "2.5B"}, {-1500, "-1.5K"}};
-    for (const Case& c : cases) EXPECT_EQ(MeshOpsText::count(c.n), c.text) << c.n;
-}
-
 TEST(MeshOpsTextTest, FillPutsValuesWhereTheTextSays) {
     EXPECT_EQ(MeshOpsText::fill("{1} of {0}, {1}", {"a", "b"}), "b of a, b");
     EXPECT_EQ(MeshOpsText::fill("no marks", {"a"}), "no marks");
