@@ -72,6 +72,7 @@ void Sculpter::remapReferences(const CloneMap& map) {
     map.remap(text_invert);
     map.remap(quickToolDisplay);
     map.remap(lazy_line);
+    map.remap(lazy_touch_line);
     map.remap(mainCam);
 }
 
