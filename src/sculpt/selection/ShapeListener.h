@@ -12,6 +12,7 @@
 #include "core/MeshOpsServices.h"
 #include "core/SculptingServices.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "sculpt/sculptToolsSelection.h"
 #include "sculpt/selection/ShapeEdit.h"
 #include "viewport/Cam.h"
@@ -44,6 +45,9 @@ inline bool shapesBlocked() {
 template <class Widget>
 class ShapeListener : public Component {
 public:
+    /// The camera the shapes are drawn over; the viewport camera when none is given.
+    Handle<Camera> camera;
+
     int lateUpdateOrder() const override { return UpdateOrder::Default - 20; }
     /// The last edit is still running.
     bool editing() const { return edit_.running(); }
@@ -75,9 +79,8 @@ protected:
         shown_ = false;
     }
 
-    /// Starts the edit with the viewport camera.
     void apply(ScreenShape shape, ShapeEdit::Edit edit) {
-        if (const Camera* camera = Cam::cam_) edit_.start(*this, *camera, std::move(shape), edit);
+        if (const Camera* view = camera ? camera.get() : Cam::cam_) edit_.start(*this, *view, std::move(shape), edit);
     }
 
     std::shared_ptr<Selection> event_ = std::make_shared<Selection>();
