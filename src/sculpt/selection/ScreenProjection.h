@@ -32,7 +32,17 @@ struct ScreenProjection {
     static ScreenProjection of(const Camera& camera, const Transform& node);
 
     /// Screen pixels of an object-frame point; none when it is not in front of the camera.
-    std::optional<Vector2> toScreen(Vector3 local) const;
+    /// Inline: it runs once per vertex.
+    std::optional<Vector2> toScreen(Vector3 local) const {
+        const Matrix4x4& v = objectToView;
+        const float depth = -(v(2, 0) * local.x + v(2, 1) * local.y + v(2, 2) * local.z + v(2, 3));
+        const Matrix4x4& c = objectToClip;
+        const float w = c(3, 0) * local.x + c(3, 1) * local.y + c(3, 2) * local.z + c(3, 3);
+        if (!(depth > 0.0f) || !(w > 0.0f)) return std::nullopt;
+        const float x = c(0, 0) * local.x + c(0, 1) * local.y + c(0, 2) * local.z + c(0, 3);
+        const float y = c(1, 0) * local.x + c(1, 1) * local.y + c(1, 2) * local.z + c(1, 3);
+        return Vector2(pixels.x + (x / w + 1.0f) * 0.5f * pixels.width, pixels.y + (y / w + 1.0f) * 0.5f * pixels.height);
+    }
     /// The normal, turned by the object's rotation, points away from the camera.
     bool backFacing(Vector3 localNormal) const;
 };

@@ -36,6 +36,12 @@ ScreenShape ScreenShape::lasso(std::vector<Lasso_job::Loc> outline) {
     if (n == 0) return s;
     auto [lo, hi] = std::minmax_element(s.outline_.begin(), s.outline_.end(),
                                         [](const Lasso_job::Loc& a, const Lasso_job::Loc& b) { return a.lt < b.lt; });
+    auto [low, high] = std::minmax_element(s.outline_.begin(), s.outline_.end(),
+                                           [](const Lasso_job::Loc& a, const Lasso_job::Loc& b) { return a.lg < b.lg; });
+    s.minX_ = lo->lt;
+    s.maxX_ = hi->lt;
+    s.minY_ = low->lg;
+    s.maxY_ = high->lg;
     const std::size_t bands = std::clamp<std::size_t>(n, 1, kMaxBands);
     s.bandLeft_ = lo->lt;
     s.bandWidth_ = std::max((hi->lt - lo->lt) / double(bands), 1e-9);
@@ -62,6 +68,7 @@ bool ScreenShape::insideOutline(Vector2 s) const {
     const std::size_t n = outline_.size();
     if (n == 0 || bandStart_.size() < 2) return false;
     const double x = s.x;
+    if (x < minX_ || x >= maxX_ || s.y < minY_ || s.y >= maxY_) return false;
     const double band = std::floor((x - bandLeft_) / bandWidth_);
     const std::size_t bands = bandStart_.size() - 1;
     // Left or right of every band only the edge ending at the extreme corner could hold x, and

@@ -44,6 +44,8 @@ private:
     // Bands of equal width over the outline's x extent; band b lists the edges (by the index of
     // their end corner) whose x range meets it.
     double bandLeft_ = 0.0, bandWidth_ = 1.0;
+    // The outline's bounding box: points outside it are outside.
+    double minX_ = 0.0, maxX_ = 0.0, minY_ = 0.0, maxY_ = 0.0;
     std::vector<std::uint32_t> bandStart_;
     std::vector<std::uint32_t> bandEdges_;
 };

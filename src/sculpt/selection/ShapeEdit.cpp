@@ -39,17 +39,18 @@ bool ShapeEdit::start(Component& owner, const Camera& camera, ScreenShape shape,
     const Mesh& mesh = *record->mesh;
     const Sculpter* engine = Sculpter::dis;
     const bool trim = edit == Edit::trim;
-    const Vector2 lineStart = shape.start(), lineEnd = shape.end();
-    job_ = makeJob<ShapeEditJob>(std::move(shape), ScreenProjection::of(camera, node->transform()));
+    // One job serves every edit of this owner, so its buffers are reused.
+    if (!job_) job_ = makeJob<ShapeEditJob>();
     ShapeEditJob& job = *job_;
+    job.plane.reset();
+    if (trim) job.plane = trimPlane(camera, shape.start(), shape.end());
+    job.shape = std::move(shape);
+    job.projection = ScreenProjection::of(camera, node->transform());
     job.backface = engine && sculpter_widgets::isOn(engine->toggle_backface_masking);
     job.maskValue = engine && engine->isInvert ? 1.0f : 0.0f;
-    if (trim) job.plane = trimPlane(camera, lineStart, lineEnd);
-    job.verts.assign(mesh.vertices().begin(), mesh.vertices().end());
-    job.norms.assign(mesh.normals().begin(), mesh.normals().end());
-    job.cols.assign(mesh.colors().begin(), mesh.colors().end());
-    // Every object carries one colour per vertex; one that does not counts as unmasked white.
-    if (job.cols.size() != job.verts.size()) job.cols.assign(job.verts.size(), Color::white);
+    // The normals only serve the back-face test.
+    const bool normals = job.backface && job.shape.testsBackFaces();
+    job.load(mesh.vertices(), normals ? mesh.normals() : std::span<const Vector3>(), mesh.colors());
 
     ThreadedJobOwner::Steps steps;
     steps.onDone = [this, id = record->id, meshId = record->mesh_id] { apply(id, meshId); };

@@ -6,6 +6,27 @@
 #include <algorithm>
 
 namespace morvane {
+namespace {
+
+template <class T>
+void copyInParallel(std::span<const T> from, std::vector<T>& to) {
+    to.resize(from.size());
+    SculptArena::forRuns(from.size(), SculptArena::runs(from.size(), std::size_t(1) << 16),
+                         [&](std::size_t, std::size_t begin, std::size_t end) {
+                             std::copy(from.begin() + std::ptrdiff_t(begin), from.begin() + std::ptrdiff_t(end),
+                                       to.begin() + std::ptrdiff_t(begin));
+                         });
+}
+
+}  // namespace
+
+void ShapeEditJob::load(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                        std::span<const Color> colors) {
+    copyInParallel(vertices, verts);
+    copyInParallel(normals, norms);
+    if (colors.size() == vertices.size()) copyInParallel(colors, cols);
+    else cols.assign(vertices.size(), Color::white);
+}
 
 bool ShapeEditJob::selected(std::size_t i) const {
     const std::optional<Vector2> s = projection.toScreen(verts[i]);

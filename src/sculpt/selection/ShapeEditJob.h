@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace morvane {
@@ -33,9 +34,7 @@ struct TrimPlane {
 
 class ShapeEditJob final : public ThreadedJob {
 public:
-    ShapeEditJob(ScreenShape shape, ScreenProjection projection) : shape(std::move(shape)), projection(projection) {}
-
-    ScreenShape shape;
+    ScreenShape shape = ScreenShape::lasso({});
     ScreenProjection projection;
     /// The back-face switch of the brush settings.
     bool backface = false;
@@ -52,6 +51,10 @@ public:
     // Results (verts and cols are changed in place); pages holding a changed vertex.
     std::vector<std::uint8_t> changedPages;
 
+    /// Copies the object's arrays into the inputs, in parallel and into the buffers of the last
+    /// run (a job kept between edits takes no new memory). Empty normals skip the back-face test;
+    /// missing colours read as unmasked white.
+    void load(std::span<const Vector3> vertices, std::span<const Vector3> normals, std::span<const Color> colors);
     /// The work itself, on the calling thread's share of the sculpting arena.
     void run();
 
