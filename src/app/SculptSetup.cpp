@@ -3,6 +3,7 @@
 #include "app/UiSetup.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "platform/gfx/Camera.h"
 #include "platform/input/InputSystem.h"
@@ -14,6 +15,7 @@
 #include "sculpt/Sculpter.h"
 #include "sculpt/Sculpting_findverts.h"
 #include "sculpt/brushSelection.h"
+#include "sculpt/selection/MaskSelector.h"
 #include "sculpt/selection/SelectionComponents.h"
 #include "viewport/Cam.h"
 
@@ -49,7 +51,9 @@ SculptSetup::SculptSetup(UiSetup& ui, const InputSystem& input) {
     // The brush search may use every core.
     layer->addComponent<Sculpting_findverts>().max_cores = 0;
     for (const char* file : kAlphaPanels) ui.loadPanel(file);
-    ui.loadPanel(kSelectionPanel);
+    if (Node* shapes = ui.loadPanel(kSelectionPanel))
+        if (MaskSelector* keys = shapes->getComponent<MaskSelector>())
+            keys->keyHeld = [&input](int key) { return !InputField::typing() && input.keyHeld(SDL_Keycode(key)); };
     if (Sculpter* engine = layer->getComponent<Sculpter>()) FrameLoop::startTask(linkCamera(Handle<Sculpter>(engine)), layer);
     BrushTracksHover& hover = layer->addComponent<BrushTracksHover>();
     hover.hoveringPointer = [&input]() -> std::optional<Vector2> {

@@ -7,7 +7,9 @@
 #include "sculpt/selection/LassoTool.h"
 #include "sculpt/selection/Line_tool.h"
 #include "sculpt/selection/Masking_lasso.h"
+#include "sculpt/selection/MaskSelector.h"
 #include "sculpt/selection/Masking_line.h"
+#include "sculpt/selection/SelectionComponents.h"
 #include "sculpt/selection/Trim_line.h"
 
 #include <algorithm>
@@ -140,6 +142,54 @@ TEST_F(LassoMaskTest, WithInvertTheLassoUnmasksAndALassoOutsideTheObjectRecordsN
     const std::vector<Color> after = colours();
     EXPECT_GT(std::count_if(after.begin(), after.end(), [](const Color& c) { return c.a == 1.0f; }), 20)
         << "the inverted brush unmasks";
+}
+
+TEST_F(ShapeEditFixture, HoldingSMasksADraggedRectangleInsteadOfSculptingAndAUnmasks) {
+    registerSelectionServices();
+    auto& keys = Node::create("keys").addComponent<MaskSelector>();
+    keys.mainCam = Handle<Camera>(camera);
+    bool s = true, a = false;
+    keys.keyHeld = [&](int key) { return (key == 's' && s) || (key == 'a' && a); };
+    frame();  // S is seen held before the press
+    const auto before = positions();
+    // The camera's screen is one pixel here: a rectangle from beyond its lower left to the middle
+    // of its right edge covers the object's half x < 0.
+    press({-5.0f, -5.0f, 0.0f});
+    moveTo(over(-0.5f, 0.0f));  // across the object, where a brush would sculpt
+    moveTo(over(0.5f, 0.0f));
+    moveTo({0.5f, 5.0f, 0.0f});
+    release();
+    for (int i = 0; i < 500 && keys.editing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
+    frame();
+    EXPECT_EQ(positions(), before) << "the brush stood back";
+    const auto cols = colours();
+    const auto v = mesh->vertices();
+    std::size_t masked = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (std::abs(v[i].x) > 1e-4f) {
+            EXPECT_EQ(cols[i].a, v[i].x < 0.0f ? 0.0f : 1.0f) << i;
+        }
+        masked += cols[i].a == 0.0f;
+    }
+    EXPECT_GT(masked, 1000u);
+
+    a = true;  // with A the same drag unmasks
+    press({-5.0f, -5.0f, 0.0f});
+    moveTo({0.5f, 5.0f, 0.0f});
+    release();
+    for (int i = 0; i < 500 && keys.editing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
+    frame();
+    const auto unmasked = colours();
+    EXPECT_TRUE(std::all_of(unmasked.begin(), unmasked.end(), [](const Color& c) { return c.a == 1.0f; }));
+    s = false;
+    frame();
+    EXPECT_FALSE(MaskSelector::isSelecting);
 }
 
 // The trim on a sphere seen in perspective.

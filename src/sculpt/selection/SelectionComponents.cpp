@@ -7,6 +7,7 @@
 #include "sculpt/selection/Line_tool.h"
 #include "sculpt/selection/Masking_lasso.h"
 #include "sculpt/selection/Masking_line.h"
+#include "sculpt/selection/MaskSelector.h"
 #include "sculpt/selection/Masking_rect.h"
 #include "sculpt/selection/RectTool.h"
 #include "sculpt/selection/Trim_line.h"
@@ -40,8 +41,13 @@ void registerSelectionComponents(ComponentRegistry& registry) {
     registry.add<Masking_rect>("Masking_rect");
     registry.add<Masking_line>("Masking_line");
     KitFields<Trim_line>(registry.add<Trim_line>("Trim_line")).ref("warning_text_ortho", &Trim_line::warning_text_ortho);
+    KitFields<MaskSelector>(registry.add<MaskSelector>("MaskSelector")).ref("maskImage", &MaskSelector::maskImage);
+    registerSelectionServices();
+}
 
+void registerSelectionServices() {
     SculptingServices& s = SculptingServices::instance();
+    s.maskSelectorIsSelecting = [] { return MaskSelector::isSelecting; };
     s.rectToolIsOn = [] { return RectTool::isON; };
     s.rectToolDrawing = [] { return RectTool::drawing; };
     s.lineToolDrawing = [] { return Line_tool::drawing; };

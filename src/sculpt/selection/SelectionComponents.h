@@ -8,6 +8,7 @@
 //                 "smooth_drawing_value", "hide_on_end": values
 //   Masking_lasso, Masking_rect, Masking_line: no fields
 //   Trim_line     "warning_text_ortho": node path
+//   MaskSelector  "maskImage": node path (its keys are handed in by the app)
 // Registering them also hands the widgets' busy flags to the services the brush engine, tap
 // selection and camera navigation read.
 
@@ -16,5 +17,7 @@ namespace morvane {
 class ComponentRegistry;
 
 void registerSelectionComponents(ComponentRegistry& registry);
+/// The busy flags alone (part of the above).
+void registerSelectionServices();
 
 }  // namespace morvane

@@ -28,7 +28,12 @@ TrimPlane ShapeEdit::trimPlane(const Camera& camera, Vector2 start, Vector2 end)
     return {a.origin, Vector3::Cross(b.origin - a.origin, b.direction).normalized()};
 }
 
-bool ShapeEdit::start(Component& owner, const Camera& camera, ScreenShape shape, Edit edit) {
+ShapeEdit::Settings ShapeEdit::Settings::ofBrush() {
+    const Sculpter* engine = Sculpter::dis;
+    return {engine && engine->isInvert ? 1.0f : 0.0f, engine && sculpter_widgets::isOn(engine->toggle_backface_masking)};
+}
+
+bool ShapeEdit::start(Component& owner, const Camera& camera, ScreenShape shape, Edit edit, Settings settings) {
     if (running()) return false;
     ObjectsManager* manager = ObjectsManager::dis;
     ObjectsManager::Objects* record = manager ? manager->currentObject : nullptr;
@@ -37,7 +42,6 @@ bool ShapeEdit::start(Component& owner, const Camera& camera, ScreenShape shape,
     if (!node) return false;
 
     const Mesh& mesh = *record->mesh;
-    const Sculpter* engine = Sculpter::dis;
     const bool trim = edit == Edit::trim;
     // One job serves every edit of this owner, so its buffers are reused.
     if (!job_) job_ = makeJob<ShapeEditJob>();
@@ -46,8 +50,8 @@ bool ShapeEdit::start(Component& owner, const Camera& camera, ScreenShape shape,
     if (trim) job.plane = trimPlane(camera, shape.start(), shape.end());
     job.shape = std::move(shape);
     job.projection = ScreenProjection::of(camera, node->transform());
-    job.backface = engine && sculpter_widgets::isOn(engine->toggle_backface_masking);
-    job.maskValue = engine && engine->isInvert ? 1.0f : 0.0f;
+    job.backface = settings.backface;
+    job.maskValue = settings.maskValue;
     // The normals only serve the back-face test.
     const bool normals = job.backface && job.shape.testsBackFaces();
     job.load(mesh.vertices(), normals ? mesh.normals() : std::span<const Vector3>(), mesh.colors());

@@ -18,11 +18,20 @@ class ShapeEdit {
 public:
     enum class Edit { mask, trim };
 
+    struct Settings {
+        /// Written into selected vertices by a mask: 0 masks, 1 unmasks.
+        float maskValue = 0.0f;
+        /// Skip vertices facing away from the camera (shapes other than the lasso).
+        bool backface = false;
+        /// The brush settings: unmask while inverted; the back-face switch.
+        static Settings ofBrush();
+    };
+
     ShapeEdit();
     ~ShapeEdit();
 
     /// Starts the edit as a task of `owner`; false when it was ignored.
-    bool start(Component& owner, const Camera& camera, ScreenShape shape, Edit edit);
+    bool start(Component& owner, const Camera& camera, ScreenShape shape, Edit edit, Settings settings);
     bool running() const { return job_ && job_->running(); }
 
     /// The trim's plane for a line on screen: it holds both end rays (so, in a perspective view,

@@ -80,7 +80,7 @@ protected:
     }
 
     void apply(ScreenShape shape, ShapeEdit::Edit edit) {
-        if (const Camera* view = camera ? camera.get() : Cam::cam_) edit_.start(*this, *view, std::move(shape), edit);
+        if (const Camera* view = camera ? camera.get() : Cam::cam_) edit_.start(*this, *view, std::move(shape), edit, ShapeEdit::Settings::ofBrush());
     }
 
     std::shared_ptr<Selection> event_ = std::make_shared<Selection>();
