@@ -281,5 +281,41 @@ TEST_F(TrimTest, AFinishedLineReachesTheToolActiveNow) {
     EXPECT_EQ(colours(), white) << "the line mask did not act";
 }
 
+TEST(ShapeEditJob, TheBackFaceSwitchSkipsVerticesFacingAwayAlsoOnATurnedObjectButNotForTheLasso) {
+    FrameLoop::reset();
+    Node& eye = Node::create("camera");
+    Camera& camera = eye.addComponent<Camera>();
+    eye.transform().setPositionAndRotation({0, 0, -4}, Quaternion::identity);
+    camera.orthographic = true;
+    camera.orthographicSize = 2.0f;
+    Node& object = Node::create("object");
+    object.transform().setPositionAndRotation(Vector3::zero, Quaternion::Euler(0, 90, 30));
+    const TestMesh sphere = uvSphere(12, 24, 1.0f);
+    const ScreenProjection projection = ScreenProjection::of(camera, object.transform());
+    const std::vector<Lasso_job::Loc> everything = {{-1, -1}, {2, -1}, {2, 2}, {-1, 2}};
+    const std::pair<ScreenShape, bool> cases[] = {
+        {ScreenShape::rectangle({-1, -1}, {2, 2}), true},
+        {ScreenShape::ellipse({-2, -2}, {3, 3}), true},
+        {ScreenShape::line({2, -1}, {2, 2}), true},  // everything left of it
+        {ScreenShape::lasso(everything), false},
+    };
+    for (const auto& [shape, skipsBack] : cases) {
+        ShapeEditJob job;
+        job.shape = shape;
+        job.projection = projection;
+        job.backface = true;
+        job.load(sphere.vertices, sphere.normals, {});
+        job.run();
+        std::size_t masked = 0;
+        for (std::size_t i = 0; i < sphere.vertices.size(); ++i) {
+            const bool away = Vector3::Dot(object.transform().rotation() * sphere.normals[i], Vector3::forward) > 0.0f;
+            EXPECT_EQ(job.cols[i].a, skipsBack && away ? 1.0f : 0.0f) << i;
+            masked += job.cols[i].a == 0.0f;
+        }
+        EXPECT_GT(masked, sphere.vertices.size() / 3);
+    }
+    FrameLoop::reset();
+}
+
 }  // namespace
 }  // namespace morvane::sculpt_test
