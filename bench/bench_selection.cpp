@@ -8,8 +8,8 @@
 // Targets are in the labels.
 
 #include <benchmark/benchmark.h>
-#include <tbb/global_control.h>
 
+#include "EightCores.h"
 #include "LatLongSphere.h"
 #include "platform/gfx/Camera.h"
 #include "platform/scene/FrameLoop.h"
@@ -27,13 +27,8 @@
 namespace morvane {
 namespace {
 
-constexpr int kThreads = 8;
-const tbb::global_control kEightCores(tbb::global_control::max_allowed_parallelism, kThreads);
-
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::msSince;
 
 struct Scene {
     LatLongSphere sphere{4'000'000};

@@ -159,11 +159,7 @@ TEST_F(ShapeEditFixture, HoldingSMasksADraggedRectangleInsteadOfSculptingAndAUnm
     moveTo(over(0.5f, 0.0f));
     moveTo({0.5f, 5.0f, 0.0f});
     release();
-    for (int i = 0; i < 500 && keys.editing(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        frame();
-    }
-    frame();
+    finish(keys);
     EXPECT_EQ(positions(), before) << "the brush stood back";
     const auto cols = colours();
     const auto v = mesh->vertices();
@@ -180,11 +176,7 @@ TEST_F(ShapeEditFixture, HoldingSMasksADraggedRectangleInsteadOfSculptingAndAUnm
     press({-5.0f, -5.0f, 0.0f});
     moveTo({0.5f, 5.0f, 0.0f});
     release();
-    for (int i = 0; i < 500 && keys.editing(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        frame();
-    }
-    frame();
+    finish(keys);
     const auto unmasked = colours();
     EXPECT_TRUE(std::all_of(unmasked.begin(), unmasked.end(), [](const Color& c) { return c.a == 1.0f; }));
     s = false;

@@ -35,7 +35,6 @@ public:
 
     LassoTool();
 
-    void set_on_selection(std::shared_ptr<OnSelection> event) { onSelection = std::move(event); }
     void clear_points();
     void draw_new_point();
     void update_texture();

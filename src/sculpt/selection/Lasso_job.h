@@ -12,8 +12,6 @@ struct Lasso_job {
     struct Loc {
         double lt = 0.0;
         double lg = 0.0;
-        double Lt() const { return lt; }
-        double Lg() const { return lg; }
     };
 
     /// The edge from `previous` to `corner` toggles the inside flag of `point`.

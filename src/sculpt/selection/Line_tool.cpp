@@ -45,10 +45,6 @@ void Line_tool::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Line_tool::force_hide() {
-    if (instance) instance->hide();
-}
-
 void Line_tool::beforeGesture() {
     const Ue_edittext* field = edittext_angle.get();
     snap_angle = field ? NumberFormat::parseFloat(field->value).value_or(0.0f) : 0.0f;

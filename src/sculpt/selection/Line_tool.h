@@ -34,9 +34,6 @@ public:
     Vector3 end_pos;
     Quaternion direction;
 
-    void set_on_selection(std::shared_ptr<OnSelection> event) { onSelection = std::move(event); }
-    /// Hides the registered widget with its panel.
-    static void force_hide();
     /// The line from `start` towards `end`, its direction snapped to `snap` degrees (0: none).
     static Vector3 snapped(Vector3 start, Vector3 end, float snap);
 

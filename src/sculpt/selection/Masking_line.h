@@ -9,9 +9,6 @@ namespace morvane {
 
 class Masking_line final : public ShapeListener<Line_tool> {
 public:
-    /// The mask tool is in its line mode.
-    bool circle = false;
-
     void onSelection(Vector3 start, Vector3 end, Quaternion direction);
 
 protected:

@@ -32,10 +32,6 @@ void RectTool::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void RectTool::force_hide() {
-    if (instance) instance->hide();
-}
-
 void RectTool::makeMaterial() {
     if (!mat_rect) mat_rect = std::make_shared<Material>(SelectionShaders::shape(), "selection shape");
     if (Node* image = container_image.get())

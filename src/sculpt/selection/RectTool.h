@@ -26,10 +26,8 @@ public:
     /// shown by the container; its properties change with the drag.
     std::shared_ptr<Material> mat_rect;
 
-    void set_on_selection(std::shared_ptr<OnSelection> event) { onSelection = std::move(event); }
     /// Ellipse (true) or rectangle.
     void set_mode(bool circle);
-    static void force_hide();
 
     void end_drawing(bool invoke) override;
     void update_container() override;
