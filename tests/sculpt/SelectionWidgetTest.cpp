@@ -3,6 +3,7 @@
 
 #include "SculpterFixture.h"
 #include "platform/canvas/Polyline.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/UiImage.h"
 #include "platform/gfx/Material.h"
 #include "sculpt/selection/LassoTool.h"
@@ -23,6 +24,7 @@ protected:
     W& widget(const char* name) {
         Node& node = Node::create(name);
         Node& image = Node::create("image", &node);
+        image.addComponent<RectTransform>();
         image.addComponent<UiImage>();
         W& w = node.addComponent<W>();
         w.container_image = NodeHandle(&image);
@@ -145,6 +147,27 @@ TEST_F(SelectionWidgetTest, TurningALineOrRectangleVisibleAgainHidesTheLastShape
     line.set_visible(true);
     EXPECT_FALSE(line.container_image->activeSelf());
     release();
+}
+
+TEST_F(SelectionWidgetTest, TheStripMarksTheLeftOfTheLineWhicheverWayItWasDrawn) {
+    Line_tool& line = widget<Line_tool>("line");
+    auto* strip = line.container_image->getComponent<RectTransform>();
+    ASSERT_TRUE(strip);
+    // The strip's own +x, turned and mirrored as shown, against the left of the line's direction.
+    const auto markedSide = [&] {
+        const float a = strip->rotation() / 57.29578f;
+        return Vector2(std::cos(a), std::sin(a)) * strip->scale().x;
+    };
+    for (const auto& [from, to] : {std::pair{Vector3(100, 100, 0), Vector3(300, 180, 0)},
+                                   std::pair{Vector3(300, 180, 0), Vector3(100, 100, 0)},
+                                   std::pair{Vector3(200, 400, 0), Vector3(150, 100, 0)}}) {
+        drag(from, {to}, false);
+        const Vector2 d(to.x - from.x, to.y - from.y);
+        const Vector2 left(-d.y, d.x);
+        EXPECT_GT(Vector2::Dot(markedSide(), left) / left.magnitude(), 0.99f) << from.x << " to " << to.x;
+        EXPECT_EQ(strip->scale().x, from.x <= to.x ? 1.0f : -1.0f);
+        release();
+    }
 }
 
 }  // namespace
