@@ -1,5 +1,5 @@
-// The mask tool's lasso in the real app: a loop drawn over the sphere darkens what it encloses,
-// and undo brings the picture back.
+// Shapes over the view in the real app: the mask tool's lasso darkens what it encloses, the trim
+// tool's line cuts the sphere away on its marked side; undo brings the picture back each time.
 
 #include "AppSession.h"
 #include "Screenshot.h"
@@ -20,6 +20,11 @@ using namespace std::chrono_literals;
 constexpr int kMaskX = 30, kMaskY = 670;
 constexpr int kLassoModeX = 130, kModesY = 620;
 constexpr int kUndoX = 875, kUndoY = 25;
+// The current-tool button opens the tool list, where the trim tool is in the last full row; with
+// it selected its modes (off, line) sit above the brush bar.
+constexpr int kCurrentToolX = 30, kCurrentToolY = 85;
+constexpr int kTrimX = 355, kTrimY = 700;
+constexpr int kLineModeX = 130;
 // The sphere fills the middle of the view.
 constexpr int kCentreX = 640, kCentreY = 400;
 
@@ -64,6 +69,38 @@ TEST(SelectionApp, LassoMaskDarkensTheEnclosedSphereAndUndoRestoresIt) {
         undone = Screenshot::take(app, "selection_app_undone");
         return !undone.empty() && undone.changedIn(start, kCentreX - 200, kCentreY - 150, kCentreX + 200, kCentreY + 150, 24) < 0.002;
     })) << "undo took the mask away";
+}
+
+TEST(SelectionApp, TrimLineCutsTheSphereOnItsMarkedSideAndUndoRestoresIt) {
+    AppSession app;
+    std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
+    const Screenshot start = Screenshot::take(app, "selection_app_trim_start");
+    ASSERT_FALSE(start.empty());
+
+    click(app, kCurrentToolX, kCurrentToolY);
+    click(app, kTrimX, kTrimY);
+    click(app, kLineModeX, kModesY);
+    // Down the sphere a little right of its middle: the marked side is the right.
+    ASSERT_TRUE(app.moveMouse(700, 220));
+    ASSERT_TRUE(app.mouseDown(1));
+    for (int i = 1; i <= 10; ++i) {
+        ASSERT_TRUE(app.moveMouse(700 - 5 * i, 220 + 45 * i));
+        std::this_thread::sleep_for(30ms * MORVANE_APP_SLOWDOWN);
+    }
+    ASSERT_TRUE(app.mouseUp(1));
+    Screenshot trimmed;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        trimmed = Screenshot::take(app, "selection_app_trimmed");
+        return !trimmed.empty() && trimmed.changedIn(start, 730, 300, 830, 500, 24) > 0.8;
+    })) << "the sphere right of the line is cut away";
+    EXPECT_LT(trimmed.changedIn(start, 480, 300, 600, 500, 24), 0.01) << "left of the line it stays";
+
+    click(app, kUndoX, kUndoY);
+    Screenshot undone;
+    EXPECT_TRUE(AppSession::eventually([&] {
+        undone = Screenshot::take(app, "selection_app_trim_undone");
+        return !undone.empty() && undone.changedIn(start, kCentreX - 200, kCentreY - 150, kCentreX + 200, kCentreY + 150, 24) < 0.002;
+    })) << "undo brought the cut part back";
 }
 
 }  // namespace
