@@ -44,7 +44,8 @@ TEST(ScreenShape, EachShapeSelectsItsInsideWithItsOwnEdgeRule) {
           {{0, 50}, true},     // left edge: its lower x end counts
           {{100, 25}, false},  // right edge: the upper x end does not
           {{25, 0}, true},     // bottom edge: below the top edge's crossing only
-          {{25, 100}, false}}},
+          {{25, 100}, false},
+          {{std::nanf(""), 25}, false}}},
         {"line up the middle: its left half",
          ScreenShape::line({50, 0}, {50, 100}),
          {{{10, 50}, true}, {{90, 50}, false}, {{50, 50}, false}, {{-500, 900}, true}}},

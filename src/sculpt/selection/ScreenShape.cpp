@@ -68,7 +68,8 @@ bool ScreenShape::insideOutline(Vector2 s) const {
     const std::size_t n = outline_.size();
     if (n == 0 || bandStart_.size() < 2) return false;
     const double x = s.x;
-    if (x < minX_ || x >= maxX_ || s.y < minY_ || s.y >= maxY_) return false;
+    // Written so that a point that is not a number is outside too.
+    if (!(x >= minX_ && x < maxX_ && s.y >= minY_ && s.y < maxY_)) return false;
     const double band = std::floor((x - bandLeft_) / bandWidth_);
     const std::size_t bands = bandStart_.size() - 1;
     // Left or right of every band only the edge ending at the extreme corner could hold x, and
