@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <numbers>
 #include <thread>
 
@@ -46,6 +47,15 @@ void drawLoop(AppSession& app, int r) {
     ASSERT_TRUE(app.mouseUp(1));
 }
 
+// Undo, then whether the sphere looks as it did at `start` again.
+bool undoRestores(AppSession& app, const Screenshot& start, const std::string& name) {
+    if (!app.moveMouse(kUndoX, kUndoY) || !app.click(1)) return false;
+    return AppSession::eventually([&] {
+        const Screenshot undone = Screenshot::take(app, name);
+        return !undone.empty() && undone.changedIn(start, kCentreX - 200, kCentreY - 150, kCentreX + 200, kCentreY + 150, 24) < 0.002;
+    });
+}
+
 TEST(SelectionApp, LassoMaskDarkensTheEnclosedSphereAndUndoRestoresIt) {
     AppSession app;
     std::this_thread::sleep_for(2s * MORVANE_APP_SLOWDOWN);
@@ -63,12 +73,7 @@ TEST(SelectionApp, LassoMaskDarkensTheEnclosedSphereAndUndoRestoresIt) {
     // Outside the loop the sphere stays as it was.
     EXPECT_NEAR(masked.brightness(kCentreX + 150, kCentreY + 120, 10), start.brightness(kCentreX + 150, kCentreY + 120, 10), 3.0);
 
-    click(app, kUndoX, kUndoY);
-    Screenshot undone;
-    EXPECT_TRUE(AppSession::eventually([&] {
-        undone = Screenshot::take(app, "selection_app_undone");
-        return !undone.empty() && undone.changedIn(start, kCentreX - 200, kCentreY - 150, kCentreX + 200, kCentreY + 150, 24) < 0.002;
-    })) << "undo took the mask away";
+    EXPECT_TRUE(undoRestores(app, start, "selection_app_undone")) << "undo took the mask away";
 }
 
 TEST(SelectionApp, TrimLineCutsTheSphereOnItsMarkedSideAndUndoRestoresIt) {
@@ -95,12 +100,7 @@ TEST(SelectionApp, TrimLineCutsTheSphereOnItsMarkedSideAndUndoRestoresIt) {
     })) << "the sphere right of the line is cut away";
     EXPECT_LT(trimmed.changedIn(start, 480, 300, 600, 500, 24), 0.01) << "left of the line it stays";
 
-    click(app, kUndoX, kUndoY);
-    Screenshot undone;
-    EXPECT_TRUE(AppSession::eventually([&] {
-        undone = Screenshot::take(app, "selection_app_trim_undone");
-        return !undone.empty() && undone.changedIn(start, kCentreX - 200, kCentreY - 150, kCentreX + 200, kCentreY + 150, 24) < 0.002;
-    })) << "undo brought the cut part back";
+    EXPECT_TRUE(undoRestores(app, start, "selection_app_trim_undone")) << "undo brought the cut part back";
 }
 
 }  // namespace
