@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 #include <tbb/blocked_range.h>
-#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 
+#include "EightCores.h"
 #include "LatLongSphere.h"
 #include "platform/gfx/AreaWeightedNormals.h"
 #include "platform/gfx/VertexFaceAdjacency.h"
@@ -31,13 +31,9 @@
 namespace morvane {
 namespace {
 
-constexpr int kThreads = 8;
-const tbb::global_control kEightCores(tbb::global_control::max_allowed_parallelism, kThreads);
-
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::kThreads;
+using bench::msSince;
 
 // The benchmark sphere with area-weighted normals, white colours and its index.
 struct Sphere {

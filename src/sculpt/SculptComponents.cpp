@@ -92,6 +92,7 @@ void registerSculpterFields(KitFields<Sculpter> f) {
         .value("texture_sym_radial", &S::texture_sym_radial)
         .ref("quickToolDisplay", &S::quickToolDisplay)
         .ref("lazy_line", &S::lazy_line)
+        .ref("lazy_touch_line", &S::lazy_touch_line)
         .value("strength", &S::strength)
         .value("brushRadius", &S::brushRadius)
         .value("fullSliders", &S::fullSliders);
@@ -111,6 +112,8 @@ void registerSculptComponents(ComponentRegistry& registry) {
         .ref("useSizeStrength", &P::useSizeStrength)
         .ref("useAlpha", &P::useAlpha)
         .ref("extra_settings_menu", &P::extra_settings_menu)
+        .ref("modes_panels", &P::modes_panels)
+        .ref("extra_settings_panels", &P::extra_settings_panels)
         .ref("side_panel_tools", &P::side_panel_tools)
         .ref("maskTools", &P::maskTools)
         .ref("paintTools", &P::paintTools)
@@ -158,6 +161,7 @@ void registerSculptMethods(MethodRegistry& methods) {
         if (const std::optional<Color> color = Color::FromHex(hex)) Sculpter::dis->paintColor = *color;
     });
     addInstanceMethod(methods, "Sculpter.toggled_radial", engine, &Sculpter::toggled_radial);
+    addInstanceMethod(methods, "Sculpter.setLazyTouch", engine, &Sculpter::setLazyTouch);
 
     sculptToolsSelection*& palette = sculptToolsSelection::instance;
     const std::pair<const char*, void (sculptToolsSelection::*)()> paletteCommands[] = {

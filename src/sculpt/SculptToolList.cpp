@@ -66,7 +66,7 @@ constexpr Row kRows[] = {
     {20, "@tool_vdm", "vdm", "approval", Kind::Plain, DragScale | NoLine | NoDynamesh},
     {21, "@tool_layer", "layer", "layers", Kind::Stroked, NonAccumulating},
     {22, "@tool_drag_inflate", "drag_inflate", "radio_button_checked", Kind::Plain, NoLine | DragScale},
-    {none, "@tool_trim", "trim", "content_cut", Kind::Reserved},
+    {none, "@tool_trim", "trim", "content_cut", Kind::Plain, NoLine | NoDynamesh},
     {none, "@tool_insert_primitive", "insert_primitive", "category", Kind::Reserved, 0, Type::insert_primitive},
     {none, "@tool_insert_mesh", "insert_mesh", "view_in_ar", Kind::Reserved, 0, Type::insert_mesh},
     {none, "@tool_tube", "tube", "timeline", Kind::Reserved, 0, Type::insert_tube},

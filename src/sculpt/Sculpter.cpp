@@ -74,6 +74,7 @@ void Sculpter::remapReferences(const CloneMap& map) {
     map.remap(image_icon_sym);
     map.remap(quickToolDisplay);
     map.remap(lazy_line);
+    map.remap(lazy_touch_line);
     map.remap(mainCam);
 }
 

@@ -134,6 +134,8 @@ public:
     NodeHandle menu_vdm;
     /// The lazy-stroke overlay (two points on the UI canvas).
     Handle<UILineRenderer> lazy_line;
+    /// The lazy-touch line; the stroke end hides it while lazy touch is on.
+    Handle<UILineRenderer> lazy_touch_line;
     /// The scene's axis marker: the read-outs' first world position.
     NodeHandle axis;
     /// The viewport camera.
@@ -151,6 +153,8 @@ public:
     float brushRadius = 1.0f;
     bool fullSliders = true;
     bool isInvert = false;
+    /// The lazy-touch switch.
+    bool lazyTouch = false;
     std::vector<FH> firstHit;
 
     // Capture state.
@@ -272,6 +276,7 @@ public:
     void update_ui();
     void setQuickToolDisplay(bool show, Node* btn);
     void toggled_radial(bool ison);
+    void setLazyTouch(bool on) { lazyTouch = on; }
     void repeatLastStroke();
 
     // Subdivide (SculpterSubdivide.cpp).

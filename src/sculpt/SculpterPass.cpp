@@ -19,6 +19,7 @@
 #include "sculpt/Sculpting_findverts.h"
 #include "sculpt/StrokeStrength.h"
 #include "sculpt/ThreadSculpt.h"
+#include "ui/UILineRenderer.h"
 #include "ui/Ue_bezier.h"
 #include "ui/uiCanvas.h"
 #include "viewport/Cam.h"
@@ -354,6 +355,8 @@ void Sculpter::endStroke() {
     hide_lazy_line();
     if (Sculpting_findverts::instance) Sculpting_findverts::instance->clear();
     if (BrushTracks::instance) BrushTracks::instance->hide();
+    if (UILineRenderer* line = lazy_touch_line.get(); lazyTouch && line && line->node().activeSelf())
+        line->node().setActive(false);
 }
 
 float Sculpter::get_scale_factor(Vector3 from, const Camera& camera) {

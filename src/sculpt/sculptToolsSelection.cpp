@@ -136,6 +136,7 @@ void sculptToolsSelection::setUpTools() {
         t.strength = v.strength;
         t.size = v.size;
         t.add = true;
+        attachPanels(t);
         if (t.has_modes) t.set_up_modes(modeClicks_);
     }
     buttonClicks_.clear();
@@ -146,6 +147,19 @@ void sculptToolsSelection::setUpTools() {
             if (t.order != -1)
                 if (Node* button = (t.*slot).get()) button->setSiblingIndex(t.order);
     if (Node* holder = container_always.get()) Ue_components::refrech_content(holder, true);
+}
+
+void sculptToolsSelection::attachPanels(tool& t) {
+    if (Node* holder = modes_panels.get())
+        if (Node* panel = holder->findChild(t.id)) {
+            t.panel_modes = NodeHandle(panel);
+            t.has_modes = true;
+        }
+    if (Node* holder = extra_settings_panels.get())
+        if (Node* panel = holder->findChild(t.id)) {
+            t.panel_extra_settings = NodeHandle(panel);
+            t.has_extra_settings = true;
+        }
 }
 
 void sculptToolsSelection::buildButtons(Node& holder, std::vector<NodeHandle>& built, NodeHandle tool::*slot) {

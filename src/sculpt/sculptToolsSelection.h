@@ -126,6 +126,10 @@ public:
     Handle<Ue_toggle> useSizeStrength;
     Handle<Ue_toggle> useAlpha;
     NodeHandle extra_settings_menu;
+    /// Where the tools' mode panels and extra-settings panels come from: a child named after a
+    /// tool's id becomes that tool's panel_modes (or panel_extra_settings) at set-up.
+    NodeHandle modes_panels;
+    NodeHandle extra_settings_panels;
     NodeHandle side_panel_tools;
     NodeHandle maskTools;
     NodeHandle paintTools;
@@ -160,6 +164,7 @@ protected:
 
 private:
     void quickSwitch(int quickIndex);
+    void attachPanels(tool& t);
     void buildButtons(Node& holder, std::vector<NodeHandle>& built, NodeHandle tool::*slot);
     void colourButtons();
     void colourQuickButtons();

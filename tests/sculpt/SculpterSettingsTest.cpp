@@ -8,6 +8,7 @@
 #include "platform/canvas/UiImage.h"
 #include "platform/canvas/UiText.h"
 #include "ui/GlobalColors.h"
+#include "ui/UILineRenderer.h"
 
 #include <chrono>
 #include <thread>
@@ -31,6 +32,17 @@ TEST_F(SculpterSettings, InvertTwiceRestoresIconAndTool) {
     EXPECT_FALSE(engine->isInvert);
     EXPECT_TRUE(palette->currentTool->add);
     EXPECT_EQ(image.sprite(), engine->quickInvertSprites[0]);
+}
+
+TEST_F(SculpterSettings, WithLazyTouchOnTheStrokeEndHidesTheTouchLine) {
+    Node& line = Node::create("touch line");
+    engine->lazy_touch_line = Handle<UILineRenderer>(&line.addComponent<UILineRenderer>());
+    for (const bool on : {false, true}) {
+        line.setActive(true);
+        engine->setLazyTouch(on);
+        stroke(-0.5f, 0.5f, 6);
+        EXPECT_EQ(line.activeSelf(), !on) << on;
+    }
 }
 
 TEST_F(SculpterSettings, RadialCountEightRebuildsTheSearchBuffersAndSwapsTheSymmetryIcon) {

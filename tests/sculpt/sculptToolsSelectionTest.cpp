@@ -252,5 +252,40 @@ TEST_F(Palette, ModesNumberOnlyMarkedButtonsAndColourTheCurrentIcon) {
     EXPECT_TRUE(modes.activeSelf());
 }
 
+TEST_F(Palette, ToolsTakeTheirModeAndExtraPanelsByIdFromTheHolders) {
+    Node& modesHolder = Node::create("Modes", list);
+    Node& extraHolder = Node::create("Extra", list);
+    Node& trimModes = Node::create("trim", &modesHolder);
+    for (const char* name : {"Off", "Line"}) {
+        Node& button = Node::create(name, &trimModes);
+        button.addComponent<Button>();
+        button.addComponent<SculptToolMode>();
+    }
+    Node& maskExtra = Node::create("mask", &extraHolder);
+    palette->modes_panels = NodeHandle(&modesHolder);
+    palette->extra_settings_panels = NodeHandle(&extraHolder);
+    FrameLoop::runFrame();
+
+    const auto find = [&](const std::string& id) -> Tool& {
+        return *std::find_if(palette->tools.begin(), palette->tools.end(), [&](const Tool& t) { return t.id == id; });
+    };
+    Tool& trim = find("trim");
+    EXPECT_TRUE(trim.enabled) << "the trim tool is in the palette";
+    EXPECT_TRUE(trim.has_modes);
+    EXPECT_EQ(trim.panel_modes.get(), &trimModes);
+    EXPECT_FALSE(trim.has_extra_settings);
+    EXPECT_TRUE(find("mask").has_extra_settings);
+    EXPECT_FALSE(find("standard").has_modes);
+
+    palette->activateMaskBrush();
+    EXPECT_TRUE(maskExtra.activeSelf());
+    EXPECT_FALSE(trimModes.activeSelf());
+    palette->selectTool(int(&trim - palette->tools.data()));
+    EXPECT_FALSE(maskExtra.activeSelf());
+    EXPECT_TRUE(trimModes.activeSelf());
+    click(trimModes.child(1));
+    EXPECT_EQ(trim.current_mode, 1) << "the trim's line mode";
+}
+
 }  // namespace
 }  // namespace morvane
