@@ -8,6 +8,8 @@
 #include "projects/LoadProject.h"
 #include "projects/ProjectFormat.h"
 #include "projects/SaveProject.h"
+#include "projects/exchange/Exporter.h"
+#include "projects/exchange/Importer.h"
 #include "ui/KitFields.h"
 #include "ui/Ue_button_group.h"
 #include "ui/myToggle.h"
@@ -29,6 +31,20 @@ void registerProjectsComponents(ComponentRegistry& registry) {
     KitFields<LoadProject>(registry.add<LoadProject>("LoadProject"))
         .value("load_last_project", &LoadProject::load_last_project)
         .ref("toggle_cemara_reset", &LoadProject::toggle_cemara_reset);
+    KitFields<Exporter>(registry.add<Exporter>("Exporter"))
+        .ref("menu", &Exporter::menu)
+        .ref("ue_Edittext_name", &Exporter::ue_Edittext_name)
+        .ref("text_saving_as_name", &Exporter::text_saving_as_name)
+        .ref("ue_Textview_path", &Exporter::ue_Textview_path)
+        .ref("toggle_selected_object_only", &Exporter::toggle_selected_object_only)
+        .ref("toggle_ignore_hidden", &Exporter::toggle_ignore_hidden)
+        .ref("toggle_export_to_custom_path", &Exporter::toggle_export_to_custom_path);
+    KitFields<Importer>(registry.add<Importer>("Importer"))
+        .ref("import_menu", &Importer::import_menu)
+        .ref("ue_Edittext_scale", &Importer::ue_Edittext_scale)
+        .ref("ue_Edittext_rotation_x", &Importer::ue_Edittext_rotation_x)
+        .ref("ue_Edittext_rotation_y", &Importer::ue_Edittext_rotation_y)
+        .ref("ue_Edittext_rotation_z", &Importer::ue_Edittext_rotation_z);
 }
 
 void registerProjectsMethods(MethodRegistry& methods) {
@@ -51,6 +67,26 @@ void registerProjectsMethods(MethodRegistry& methods) {
     };
     methods.add<std::string>("LoadProject.open", [load](std::string path) { load(path, false); });
     methods.add<std::string>("LoadProject.import", [load](std::string path) { load(path, true); });
+
+    const auto exporter = [](auto action) {
+        return [action] {
+            if (Exporter* e = Exporter::instance) action(*e);
+        };
+    };
+    methods.add("Exporter.show_menu", exporter([](Exporter& e) { e.show_menu(); }));
+    methods.add("Exporter.close_menu", exporter([](Exporter& e) { e.close_menu(); }));
+    methods.add("Exporter.Export", exporter([](Exporter& e) { e.Export(); }));
+    methods.add<int>("Exporter.format_changed", [](int item) {
+        if (Exporter* e = Exporter::instance) e->format_changed(item);
+    });
+    const auto importer = [](auto action) {
+        return [action] {
+            if (Importer* i = Importer::instance) action(*i);
+        };
+    };
+    methods.add("Importer.show_menu", importer([](Importer& i) { i.show_menu(); }));
+    methods.add("Importer.close_menu", importer([](Importer& i) { i.close_menu(); }));
+    methods.add("Importer.import_now", importer([](Importer& i) { i.import_now(); }));
 }
 
 }  // namespace morvane
