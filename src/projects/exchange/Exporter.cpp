@@ -10,6 +10,7 @@
 #include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UiText.h"
 #include "platform/gfx/Mesh.h"
@@ -166,6 +167,7 @@ Task Exporter::exportCore(std::vector<ExportSource> sources, std::filesystem::pa
         co_return;
     }
     lastPath = target;
+    Log::info("exported " + target.string());
     close_menu();
     popMessage::show("Exported to " + target.string(), popMessage::type::normal);
 }

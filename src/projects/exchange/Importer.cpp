@@ -10,8 +10,10 @@
 #include "core/Translator.h"
 #include "core/WaitingScreen.h"
 #include "core/popMessage.h"
+#include "platform/base/Log.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/canvas/InputField.h"
+#include "platform/gfx/Mesh.h"
 #include "platform/scene/Node.h"
 #include "projects/ProjectsServices.h"
 #include "projects/exchange/ExchangeFrame.h"
@@ -115,10 +117,13 @@ Task Importer::importCore(std::filesystem::path path, Settings chosen) {
     job_.reset();
     busy.reset();
     if (!record) {
+        Log::warning("import of " + path.filename().string() + " failed: " + lastError);
         popMessage::show(Translator::getValue("import_failed") + ": " + lastError, popMessage::type::error);
         co_return;
     }
     lastName = record->name();
+    Log::info("imported " + path.filename().string() + ": " + std::to_string(record->mesh->vertexCount()) + " vertices, " +
+              std::to_string(lastSkipped) + " faces skipped");
     manager->setCurrentObject(record, false, true, true);
     callHook(manager->hooks.matSelectionSetCurrentMat, 0);
     callHook(ProjectsServices::instance().setSaved, false);
