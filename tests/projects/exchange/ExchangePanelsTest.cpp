@@ -18,6 +18,14 @@
 #include "projects/exchange/Importer.h"
 #include "ui/KitComponents.h"
 #include "ui/myToggle.h"
+#include "../../core/NativeTestSupport.h"
+#include "core/Native.h"
+#include "platform/device/DevicePlugins.h"
+#include "platform/device/PluginMessages.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <fstream>
 
@@ -149,6 +157,49 @@ TEST_F(ExchangePanels, BadNamesAndUnwritableFoldersToastAndLeaveNoFile) {
     EXPECT_TRUE(toasted("failed to export")) << testing::PrintToString(toasts());
     EXPECT_FALSE(WaitingScreen::isOn());
     EXPECT_EQ(filesIn(storage), 1u) << "only the blocking file";
+}
+
+TEST_F(ExchangePanels, TheCustomPlaceSwitchWritesIntoTheChosenFolder) {
+    addMesh("Body");
+    auto chooser = std::make_shared<test::FakeFileChooser>();
+    DevicePlugins::install({nullptr, nullptr, chooser});
+    Node::create("Native").addComponent<Native>();
+    const fs::path chosen = storage / "elsewhere";
+    fs::create_directories(chosen);
+    exporter->toggle_export_to_custom_path->isOn = true;
+    for (const std::string answer : {std::string("null"), chosen.string()}) {
+        call("Exporter.show_menu");
+        exporter->ue_Edittext_name->setText("piece");
+        call("Exporter.Export");
+        ASSERT_FALSE(chooser->calls.empty());
+        EXPECT_EQ(chooser->calls.back().mode, FileChooserPlugin::Mode::chooseFolder);
+        PluginMessages::post("Native", "SelectedFolder", answer);
+        PluginMessages::deliverPending();
+        ASSERT_TRUE(frameUntil([] { return !Exporter::isExporting; }));
+    }
+    EXPECT_TRUE(toasted("cancelled") || toasted("Cancelled")) << testing::PrintToString(toasts());
+    EXPECT_TRUE(fs::is_regular_file(chosen / "piece.obj"));
+    EXPECT_FALSE(fs::exists(storage / "Exports"));
+    Native::resetState();
+    DevicePlugins::reset();
+    PluginMessages::clear();
+}
+
+TEST_F(ExchangePanels, AWriteThatRunsOutOfRoomLeavesNoFile) {
+    // A file-size limit stands in for a full disk: writes past it fail.
+    addMesh("Body", 60);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    exportAs(0, "large");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(exporter->lastPath.empty());
+    EXPECT_TRUE(toasted("failed to export")) << testing::PrintToString(toasts());
+    EXPECT_EQ(filesIn(storage / "Exports/OBJs"), 0u) << "no partial or temporary file";
+    EXPECT_FALSE(WaitingScreen::isOn());
 }
 
 TEST_F(ExchangePanels, ImportAddsOneCurrentObjectInOneUndoStepAndCountsSkippedFaces) {
