@@ -15,6 +15,17 @@
 #include "ui/myToggle.h"
 
 namespace morvane {
+namespace {
+
+// A panel method that acts on the component's single instance, while there is one.
+template <class T, class Action>
+auto onInstance(Action action) {
+    return [action] {
+        if (T* component = T::instance) action(*component);
+    };
+}
+
+}  // namespace
 
 void registerProjectsComponents(ComponentRegistry& registry) {
     KitFields<SaveProject>(registry.add<SaveProject>("SaveProject"))
@@ -68,25 +79,15 @@ void registerProjectsMethods(MethodRegistry& methods) {
     methods.add<std::string>("LoadProject.open", [load](std::string path) { load(path, false); });
     methods.add<std::string>("LoadProject.import", [load](std::string path) { load(path, true); });
 
-    const auto exporter = [](auto action) {
-        return [action] {
-            if (Exporter* e = Exporter::instance) action(*e);
-        };
-    };
-    methods.add("Exporter.show_menu", exporter([](Exporter& e) { e.show_menu(); }));
-    methods.add("Exporter.close_menu", exporter([](Exporter& e) { e.close_menu(); }));
-    methods.add("Exporter.Export", exporter([](Exporter& e) { e.Export(); }));
+    methods.add("Exporter.show_menu", onInstance<Exporter>([](Exporter& e) { e.show_menu(); }));
+    methods.add("Exporter.close_menu", onInstance<Exporter>([](Exporter& e) { e.close_menu(); }));
+    methods.add("Exporter.Export", onInstance<Exporter>([](Exporter& e) { e.Export(); }));
     methods.add<int>("Exporter.format_changed", [](int item) {
         if (Exporter* e = Exporter::instance) e->format_changed(item);
     });
-    const auto importer = [](auto action) {
-        return [action] {
-            if (Importer* i = Importer::instance) action(*i);
-        };
-    };
-    methods.add("Importer.show_menu", importer([](Importer& i) { i.show_menu(); }));
-    methods.add("Importer.close_menu", importer([](Importer& i) { i.close_menu(); }));
-    methods.add("Importer.import_now", importer([](Importer& i) { i.import_now(); }));
+    methods.add("Importer.show_menu", onInstance<Importer>([](Importer& i) { i.show_menu(); }));
+    methods.add("Importer.close_menu", onInstance<Importer>([](Importer& i) { i.close_menu(); }));
+    methods.add("Importer.import_now", onInstance<Importer>([](Importer& i) { i.import_now(); }));
 }
 
 }  // namespace morvane

@@ -64,4 +64,13 @@ void appendNumber(std::string& out, float value) {
 
 void appendNumber(std::string& out, std::uint32_t value) { appendChars(out, value); }
 
+void appendVector(std::string& out, std::string_view prefix, Vector3 v) {
+    out += prefix;
+    appendNumber(out, v.x);
+    out += ' ';
+    appendNumber(out, v.y);
+    out += ' ';
+    appendNumber(out, v.z);
+}
+
 }  // namespace morvane

@@ -4,6 +4,7 @@
 // keeps an older file of the name as it was. Failures throw std::runtime_error with the reason
 // (the export job reports it). One thread.
 
+#include "platform/base/Vector3.h"
 #include "platform/store/AtomicFileWriter.h"
 
 #include <cstddef>
@@ -32,5 +33,7 @@ private:
 /// Appends the shortest text that reads back as `value` (a '.' as decimal mark).
 void appendNumber(std::string& out, float value);
 void appendNumber(std::string& out, std::uint32_t value);
+/// Appends `prefix` and the three numbers of `v`, separated by blanks.
+void appendVector(std::string& out, std::string_view prefix, Vector3 v);
 
 }  // namespace morvane

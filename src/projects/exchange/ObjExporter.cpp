@@ -6,19 +6,6 @@
 #include <string>
 
 namespace morvane::MeshMethodes {
-namespace {
-
-void appendVector(std::string& out, std::string_view prefix, Vector3 v) {
-    out += prefix;
-    appendNumber(out, v.x);
-    out += ' ';
-    appendNumber(out, v.y);
-    out += ' ';
-    appendNumber(out, v.z);
-}
-
-}  // namespace
-
 void ObjExporter::MeshToFile(std::span<const ExportMesh> meshes, ExportFile& file, std::string_view appVersion) {
     file.write("# Morvane " + std::string(appVersion) + "\n# vertex lines carry the vertex colour after the position\n");
     std::uint32_t written = 0;

@@ -9,13 +9,8 @@
 namespace morvane::MeshMethodes {
 namespace {
 
-void appendVector(std::string& out, std::string_view prefix, Vector3 v) {
-    out += prefix;
-    appendNumber(out, v.x);
-    out += ' ';
-    appendNumber(out, v.y);
-    out += ' ';
-    appendNumber(out, v.z);
+void appendLine(std::string& out, std::string_view prefix, Vector3 v) {
+    appendVector(out, prefix, v);
     out += '\n';
 }
 
@@ -38,11 +33,11 @@ void StlExporter::MeshToFile(std::span<const ExportMesh> meshes, ExportFile& fil
             const Vector3& a = mesh.positions[mesh.triangles[3 * t]];
             const Vector3& b = mesh.positions[mesh.triangles[3 * t + 1]];
             const Vector3& c = mesh.positions[mesh.triangles[3 * t + 2]];
-            appendVector(out, "facet normal ", faceNormal(a, b, c));
+            appendLine(out, "facet normal ", faceNormal(a, b, c));
             out += "outer loop\n";
-            appendVector(out, "vertex ", a);
-            appendVector(out, "vertex ", b);
-            appendVector(out, "vertex ", c);
+            appendLine(out, "vertex ", a);
+            appendLine(out, "vertex ", b);
+            appendLine(out, "vertex ", c);
             out += "endloop\nendfacet\n";
         });
         file.write("endsolid " + name + "\n");

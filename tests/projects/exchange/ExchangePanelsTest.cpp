@@ -40,16 +40,7 @@ protected:
         ProjectSceneFixture::SetUp();
         Exporter::isExporting = false;
         Importer::isImporting = false;
-        UiScreen::setSize(720.0f, 1280.0f);
-        registerFeedbackComponents(components);
-        registerKitComponents(components);
-        registerProjectsComponents(components);
-        registerFeedbackMethods(methods);
-        registerProjectsMethods(methods);
-        PanelLoader loader(components, methods, MORVANE_SOURCE_DIR "/assets/panels");
-        const PanelLoadResult result = loader.load("projects_exchange.json", nullptr);
-        ASSERT_TRUE(result.ok()) << result.message();
-        frame();
+        loadProjectsPanel("projects_exchange.json");
         exporter = Exporter::instance;
         importer = Importer::instance;
         ASSERT_TRUE(exporter && importer);
@@ -79,8 +70,6 @@ protected:
         return n;
     }
 
-    ComponentRegistry components = ComponentRegistry::withCanvasComponents();
-    MethodRegistry methods;
     Exporter* exporter = nullptr;
     Importer* importer = nullptr;
 };
