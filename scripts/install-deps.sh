@@ -16,16 +16,26 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 locales-all
+  assimp-utils nodejs
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The glTF validator for the export checks comes from the npm registry.
+npm_missing=0
+command -v npm >/dev/null && [ -d "$(npm root -g)/gltf-validator" ] || npm_missing=1
+[ ${#missing[@]} -eq 0 ] && [ $npm_missing -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ $npm_missing -eq 1 ]; then
+  echo "installing: gltf-validator (npm)"
+  $sudo npm install -g --no-fund --no-audit gltf-validator
+fi

@@ -26,6 +26,7 @@ constexpr const char* kOtherFiles[] = {
     "lang/en.txt",
     "panels/object_list.json",
     "panels/projects_save.json",
+    "panels/projects_exchange.json",
     "panels/view_menu.json",
     "panels/meshops_menu.json",
     "panels/sculpt_tools.json",

@@ -122,6 +122,7 @@ ProjectsSetup::ProjectsSetup(UiSetup& ui, const InputSystem& input) {
     registerProjectsMethods(ui.methods());
     registerServices();
     ui.loadPanel("projects_save.json");
+    ui.loadPanel("projects_exchange.json");
 
     Node& node = Node::create("Projects");
     LoadProject& projectLoader = node.addComponent<LoadProject>();

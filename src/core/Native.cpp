@@ -5,6 +5,7 @@
 #include "platform/device/DevicePlugins.h"
 
 #include <exception>
+#include <utility>
 
 namespace morvane {
 
@@ -30,6 +31,8 @@ void Native::resetState() {
     dis = nullptr;
     debuging = false;
     currentImagePath = nullptr;
+    currentFilePath = nullptr;
+    currentFolderPath = nullptr;
 }
 
 void Native::initialize(FileChooserPlugin::Mode mode, const FileChooserPlugin::Request& request) {
@@ -52,7 +55,8 @@ void Native::shareFile(const std::string& filePath, const std::string& title, co
     initialize(FileChooserPlugin::Mode::shareFile, request);
 }
 
-void Native::SelectFile(const std::string& fileExtension) {
+void Native::SelectFile(const std::string& fileExtension, chosenPath callback) {
+    currentFilePath = std::move(callback);
     FileChooserPlugin::Request request;
     request.flieext = fileExtension;
     request.fileChooserMessage = "Select a file";
@@ -64,11 +68,15 @@ void Native::SelectImage(imagePath callback) {
     initialize(FileChooserPlugin::Mode::chooseImage, {});
 }
 
-void Native::SelectFolder() { initialize(FileChooserPlugin::Mode::chooseFolder, {}); }
+void Native::SelectFolder(chosenPath callback) {
+    currentFolderPath = std::move(callback);
+    initialize(FileChooserPlugin::Mode::chooseFolder, {});
+}
 
 void Native::shareApp() { initialize(FileChooserPlugin::Mode::shareApp, {}); }
 
 void Native::SelectedFile(const std::string& path) {
+    if (chosenPath receiver = std::exchange(currentFilePath, nullptr)) return receiver(path);
     Message("File selected", path == "null" ? "Wrong file format" : "Path: " + path, Message::type::ok, "Ok");
 }
 
@@ -79,6 +87,7 @@ void Native::SelectedImage(const std::string& path) {
 }
 
 void Native::SelectedFolder(const std::string& path) {
+    if (chosenPath receiver = std::exchange(currentFolderPath, nullptr)) return receiver(path);
     if (path == "null") return;
     Message("folder selected", "Path: " + path, Message::type::ok, "Ok");
 }

@@ -25,11 +25,16 @@ public:
     /// The file-chooser plug-in, found when the bridge wakes; null when it is missing.
     std::shared_ptr<FileChooserPlugin> Main;
     static inline imagePath currentImagePath;
+    /// The receiver of the next chosen file's or folder's path ("null" when none was chosen).
+    using chosenPath = std::function<void(const std::string& path)>;
+    static inline chosenPath currentFilePath;
+    static inline chosenPath currentFolderPath;
 
     void shareFile(const std::string& filePath, const std::string& title, const std::string& description);
-    void SelectFile(const std::string& fileExtension);
+    /// Without a receiver the answer is only shown.
+    void SelectFile(const std::string& fileExtension, chosenPath callback = {});
     void SelectImage(imagePath callback);
-    void SelectFolder();
+    void SelectFolder(chosenPath callback = {});
     void shareApp();
 
     // The plug-in's answers.

@@ -13,11 +13,24 @@
 #include "projects/ProjectFormat.h"
 #include "projects/SaveProject.h"
 #include "projects/a_d.h"
+#include "projects/exchange/Exporter.h"
+#include "projects/exchange/Importer.h"
 #include "ui/KitFields.h"
 #include "ui/Ue_button_group.h"
 #include "ui/myToggle.h"
 
 namespace morvane {
+namespace {
+
+// A panel method that acts on the component's single instance, while there is one.
+template <class T, class Action>
+auto onInstance(Action action) {
+    return [action] {
+        if (T* component = T::instance) action(*component);
+    };
+}
+
+}  // namespace
 
 void registerProjectsComponents(ComponentRegistry& registry) {
     KitFields<SaveProject>(registry.add<SaveProject>("SaveProject"))
@@ -40,6 +53,20 @@ void registerProjectsComponents(ComponentRegistry& registry) {
     registry.add<ARmanager>("ARmanager");
     for (const char* name : {"banner", "banner_show", "Reward_ed", "VersionCheck", "AppOpenAdInstance"})
         registry.add<InertHook>(name);
+    KitFields<Exporter>(registry.add<Exporter>("Exporter"))
+        .ref("menu", &Exporter::menu)
+        .ref("ue_Edittext_name", &Exporter::ue_Edittext_name)
+        .ref("text_saving_as_name", &Exporter::text_saving_as_name)
+        .ref("ue_Textview_path", &Exporter::ue_Textview_path)
+        .ref("toggle_selected_object_only", &Exporter::toggle_selected_object_only)
+        .ref("toggle_ignore_hidden", &Exporter::toggle_ignore_hidden)
+        .ref("toggle_export_to_custom_path", &Exporter::toggle_export_to_custom_path);
+    KitFields<Importer>(registry.add<Importer>("Importer"))
+        .ref("import_menu", &Importer::import_menu)
+        .ref("ue_Edittext_scale", &Importer::ue_Edittext_scale)
+        .ref("ue_Edittext_rotation_x", &Importer::ue_Edittext_rotation_x)
+        .ref("ue_Edittext_rotation_y", &Importer::ue_Edittext_rotation_y)
+        .ref("ue_Edittext_rotation_z", &Importer::ue_Edittext_rotation_z);
 }
 
 void registerProjectsMethods(MethodRegistry& methods) {
@@ -62,6 +89,16 @@ void registerProjectsMethods(MethodRegistry& methods) {
     };
     methods.add<std::string>("LoadProject.open", [load](std::string path) { load(path, false); });
     methods.add<std::string>("LoadProject.import", [load](std::string path) { load(path, true); });
+
+    methods.add("Exporter.show_menu", onInstance<Exporter>([](Exporter& e) { e.show_menu(); }));
+    methods.add("Exporter.close_menu", onInstance<Exporter>([](Exporter& e) { e.close_menu(); }));
+    methods.add("Exporter.Export", onInstance<Exporter>([](Exporter& e) { e.Export(); }));
+    methods.add<int>("Exporter.format_changed", [](int item) {
+        if (Exporter* e = Exporter::instance) e->format_changed(item);
+    });
+    methods.add("Importer.show_menu", onInstance<Importer>([](Importer& i) { i.show_menu(); }));
+    methods.add("Importer.close_menu", onInstance<Importer>([](Importer& i) { i.close_menu(); }));
+    methods.add("Importer.import_now", onInstance<Importer>([](Importer& i) { i.import_now(); }));
 }
 
 }  // namespace morvane

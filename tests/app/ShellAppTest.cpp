@@ -142,7 +142,7 @@ TEST(ShellApp, HidingTheInterfaceHidesTheToolStripAndBrushBarUntilShownAgain) {
     ASSERT_TRUE(app.moveMouse(22, 25));
     ASSERT_TRUE(app.click(1));
     settle();
-    ASSERT_TRUE(app.moveMouse(113, 195));
+    ASSERT_TRUE(app.moveMouse(113, 270));
     ASSERT_TRUE(app.click(1));
     const Screenshot hidden = captureWhen(app, "hide_hidden", barsGone);
     EXPECT_TRUE(barsGone(hidden));
@@ -160,7 +160,7 @@ TEST(ShellApp, RestartAsksFirstThenStartsTheAppAgainFromItsLogo) {
     ASSERT_TRUE(app.moveMouse(22, 25));
     ASSERT_TRUE(app.click(1));
     settle();
-    ASSERT_TRUE(app.moveMouse(100, 625));
+    ASSERT_TRUE(app.moveMouse(100, 700));
     ASSERT_TRUE(app.click(1));
     settle();
     Screenshot::take(app, "shell_restart_dialog");

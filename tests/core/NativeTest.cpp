@@ -80,6 +80,22 @@ TEST_F(NativeTest, ChooserAnswersOpenTheirDialogsAndNullIsQuiet) {
     EXPECT_EQ(images, std::vector<std::string>{"/m/ref.jpg"});
 }
 
+TEST_F(NativeTest, AChosenFileOrFolderGoesToItsReceiverOnceAndInsteadOfTheDialog) {
+    std::vector<std::string> files, folders;
+    bridge->SelectFile(".obj", [&](const std::string& path) { files.push_back(path); });
+    answer("SelectedFile", "/m/head.obj");
+    EXPECT_EQ(takeDialog(), "");
+    bridge->SelectFolder([&](const std::string& path) { folders.push_back(path); });
+    answer("SelectedFolder", "null");
+    EXPECT_EQ(takeDialog(), "");
+    EXPECT_EQ(files, std::vector<std::string>{"/m/head.obj"});
+    EXPECT_EQ(folders, std::vector<std::string>{"null"});
+    // The receiver served its pick: a later answer without a request only shows itself.
+    answer("SelectedFile", "/m/other.obj");
+    EXPECT_EQ(takeDialog(), "File selected: Path: /m/other.obj");
+    EXPECT_EQ(files.size(), 1u);
+}
+
 TEST_F(NativeTest, AMissingPluginIsReportedWhenTheBridgeWakes) {
     bridge->node().destroy();
     DevicePlugins::reset();

@@ -5,6 +5,7 @@
 
 #include "../core/FeedbackTestSupport.h"
 
+#include "core/FeedbackComponents.h"
 #include "core/GlobalMeshData.h"
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
@@ -16,7 +17,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TimeSource.h"
+#include "platform/canvas/ComponentRegistry.h"
+#include "platform/canvas/MethodRegistry.h"
+#include "platform/canvas/PanelLoader.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/UiScreen.h"
 #include "platform/gfx/Light.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -26,8 +31,10 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/NodeTemplate.h"
 #include "projects/LoadProject.h"
+#include "projects/ProjectsComponents.h"
 #include "projects/ProjectsServices.h"
 #include "projects/SaveProject.h"
+#include "ui/KitComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +161,23 @@ protected:
         return names;
     }
     std::filesystem::path projects() const { return storage / "Projects"; }
+
+    /// Builds one of the projects' panels from assets/panels with the kit, the feedback
+    /// layer and the projects' components and methods, in a 720 x 1280 screen.
+    void loadProjectsPanel(const char* file) {
+        UiScreen::setSize(720.0f, 1280.0f);
+        registerFeedbackComponents(components);
+        registerKitComponents(components);
+        registerProjectsComponents(components);
+        registerFeedbackMethods(methods);
+        registerProjectsMethods(methods);
+        PanelLoader loader(components, methods, MORVANE_SOURCE_DIR "/assets/panels");
+        const PanelLoadResult result = loader.load(file, nullptr);
+        ASSERT_TRUE(result.ok()) << result.message();
+        frame();
+    }
+    ComponentRegistry components = ComponentRegistry::withCanvasComponents();
+    MethodRegistry methods;
 
     std::shared_ptr<FakeTimeSource> clock_ = std::make_shared<FakeTimeSource>();
     std::filesystem::path storage;

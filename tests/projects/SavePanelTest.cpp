@@ -22,22 +22,11 @@ class SavePanelTest : public test::ProjectSceneFixture {
 protected:
     void SetUp() override {
         ProjectSceneFixture::SetUp();
-        UiScreen::setSize(720.0f, 1280.0f);
-        registerFeedbackComponents(components);
-        registerKitComponents(components);
-        registerProjectsComponents(components);
-        registerFeedbackMethods(methods);
-        registerProjectsMethods(methods);
-        PanelLoader loader(components, methods, MORVANE_SOURCE_DIR "/assets/panels");
-        const PanelLoadResult result = loader.load("projects_save.json", nullptr);
-        ASSERT_TRUE(result.ok()) << result.message();
-        frame();
+        loadProjectsPanel("projects_save.json");
         saver = SaveProject::instance;
         ASSERT_TRUE(saver);
     }
 
-    ComponentRegistry components = ComponentRegistry::withCanvasComponents();
-    MethodRegistry methods;
     SaveProject* saver = nullptr;
 };
 
