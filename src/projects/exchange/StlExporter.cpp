@@ -9,9 +9,10 @@
 namespace morvane::MeshMethodes {
 namespace {
 
+// The facet layout as the app has always written it: a blank before each CR LF, tab indents.
 void appendLine(std::string& out, std::string_view prefix, Vector3 v) {
     appendVector(out, prefix, v);
-    out += '\n';
+    out += " \r\n";
 }
 
 // The normal of the right-handed, counter-clockwise triangle; zero for a degenerate one.
@@ -34,13 +35,13 @@ void StlExporter::MeshToFile(std::span<const ExportMesh> meshes, ExportFile& fil
             const Vector3& b = mesh.positions[mesh.triangles[3 * t + 1]];
             const Vector3& c = mesh.positions[mesh.triangles[3 * t + 2]];
             appendLine(out, "facet normal ", faceNormal(a, b, c));
-            out += "outer loop\n";
-            appendLine(out, "vertex ", a);
-            appendLine(out, "vertex ", b);
-            appendLine(out, "vertex ", c);
-            out += "endloop\nendfacet\n";
+            out += "\touter loop \r\n";
+            appendLine(out, "\t\tvertex ", a);
+            appendLine(out, "\t\tvertex ", b);
+            appendLine(out, "\t\tvertex ", c);
+            out += "\tendloop \r\nendfacet\n";
         });
-        file.write("endsolid " + name + "\n");
+        file.write("endsolid  " + name + "\n");
     }
 }
 
