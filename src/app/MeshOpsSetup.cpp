@@ -4,6 +4,8 @@
 #include "app/UiSetup.h"
 #include "meshops/MeshManager.h"
 #include "meshops/MeshOpsPanel.h"
+#include "meshops/VoxelBoolean.h"
+#include "meshops/VoxelBooleanPanel.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/ShaderLibrary.h"
 #include "platform/input/InputSystem.h"
@@ -41,7 +43,13 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     node.addComponent<MeshMenuKey>(input);
     MeshOpsPanel::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
-    MeshOpsPanel::open(loader, manager);
+    Node* menuLayer = MeshOpsPanel::open(loader, manager);
+
+    VoxelBoolean& voxelBoolean = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
+    VoxelBooleanPanel::registerMethods(ui.methods());
+    VoxelBooleanPanel::open(loader, voxelBoolean);
+    // The mode hides the mesh menu's layer while it is open.
+    if (menuLayer) voxelBoolean.ui_app.push_back(NodeHandle(menuLayer));
 }
 
 }  // namespace morvane
