@@ -4,6 +4,8 @@
 #include "core/FeedbackComponents.h"
 #include "core/TranslatorText.h"
 #include "meshops/MeshOpsPanel.h"
+#include "meshops/VoxelBoolean.h"
+#include "meshops/VoxelBooleanPanel.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/MethodRegistry.h"
@@ -43,6 +45,7 @@ protected:
         registerKitIIComponents(components);
         registerFeedbackComponents(components);
         MeshOpsPanel::registerMethods(methods);
+        VoxelBooleanPanel::registerMethods(methods);
         PanelLoader loader(components, methods, kPanels);
         layer = MeshOpsPanel::open(loader, *meshes, canvas);
         frame();
@@ -142,6 +145,30 @@ TEST_F(MeshOpsPanelTest, ItsSubdivideButtonRunsTheObjectManagersCommand) {
     frame();
     click("Subdivide/Run");
     EXPECT_EQ(runs, 1) << "the brush engine's subdivide, the one the brush settings run";
+}
+
+TEST_F(MeshOpsPanelTest, ItsVoxelBooleanButtonOpensTheModeWhosePanelShowsTheStateButtons) {
+    ASSERT_TRUE(layer);
+    VoxelBoolean& mode = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
+    PanelLoader loader(components, methods, kPanels);
+    Node* modeLayer = VoxelBooleanPanel::open(loader, mode, canvas);
+    ASSERT_TRUE(modeLayer);
+    mode.ui_app.push_back(NodeHandle(layer));
+    MeshOpsPanel::toggleMenu();
+    frame();
+    click("VoxelBoolean/Open");
+    frame();
+    EXPECT_TRUE(VoxelBoolean::isOn);
+    EXPECT_FALSE(layer->activeSelf()) << "the normal interface is hidden";
+    Node& menu = *modeLayer->findChild(VoxelBooleanPanel::kMenuPath);
+    EXPECT_TRUE(menu.activeSelf());
+    EXPECT_TRUE(menu.findChild("Buttons/Generate")->activeSelf());
+    EXPECT_FALSE(menu.findChild("Buttons/Done")->activeSelf());
+    menu.findChild("Close")->getComponent<Ue_button>()->onClick.invoke();
+    frame();
+    EXPECT_FALSE(VoxelBoolean::isOn);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_TRUE(layer->activeSelf());
 }
 
 TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod) {
