@@ -11,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "sculpt/Sculpter.h"
 
 namespace morvane {
@@ -42,14 +43,18 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     manager.material_voxel_cube = std::make_shared<Material>(shaders.find("voxel_cube"), "voxel cube");
     node.addComponent<MeshMenuKey>(input);
     MeshOpsPanel::registerMethods(ui.methods());
+    // The mesh menu's Voxel boolean button binds the mode's methods.
+    VoxelBooleanPanel::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
     Node* menuLayer = MeshOpsPanel::open(loader, manager);
 
     VoxelBoolean& voxelBoolean = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
-    VoxelBooleanPanel::registerMethods(ui.methods());
     VoxelBooleanPanel::open(loader, voxelBoolean);
-    // The mode hides the mesh menu's layer while it is open.
+    // The normal interface the mode hides while it is open: the mesh menu, the object list and
+    // the shell's bars.
     if (menuLayer) voxelBoolean.ui_app.push_back(NodeHandle(menuLayer));
+    for (const char* path : {"ObjectListLayer", "ShellLayer/UI"})
+        if (Node* layer = Scene::find(path)) voxelBoolean.ui_app.push_back(NodeHandle(layer));
 }
 
 }  // namespace morvane

@@ -80,7 +80,7 @@ void VoxelBoolean::makeLooks() {
     if (mat_add || !manager || !manager->sculptMat) return;
     auto tinted = [&](Color tint) {
         auto look = std::make_shared<Material>(*manager->sculptMat);
-        look->setColor("_Color", tint);
+        look->setColor("_Tint", tint);
         return look;
     };
     mat_add = tinted({0.45f, 0.85f, 0.5f, 1.0f});
