@@ -50,11 +50,10 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
 
     VoxelBoolean& voxelBoolean = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
     VoxelBooleanPanel::open(loader, voxelBoolean);
-    // The normal interface the mode hides while it is open: the mesh menu, the object list and
-    // the shell's bars.
+    // The normal interface the mode hides while it is open: the mesh menu and the object list
+    // (the shell adds its bars once it is built).
     if (menuLayer) voxelBoolean.ui_app.push_back(NodeHandle(menuLayer));
-    for (const char* path : {"ObjectListLayer", "ShellLayer/UI"})
-        if (Node* layer = Scene::find(path)) voxelBoolean.ui_app.push_back(NodeHandle(layer));
+    if (Node* list = Scene::find("ObjectListLayer")) voxelBoolean.ui_app.push_back(NodeHandle(list));
 }
 
 }  // namespace morvane
