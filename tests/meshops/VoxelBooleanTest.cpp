@@ -246,6 +246,38 @@ TEST_F(VoxelBooleanModeTest, TapsCycleRolesThatDecideWhatIsBuiltAndSurviveReopen
     EXPECT_EQ(undoSteps(), steps);
 }
 
+TEST_F(VoxelBooleanModeTest, ThePivotChoiceMovesTheNodeAndKeepsTheSurfaceInPlace) {
+    struct Case {
+        int pivot;
+        Vector3 expected;
+    };
+    // Origin, the first row's position, the centre of the vertices (the two spheres' middle).
+    for (const Case c : {Case{0, {0, 0, 0}}, Case{1, {-1, 0, 0}}, Case{2, {0, 0, 0}}}) {
+        SCOPED_TRACE(c.pivot);
+        ObjectsManager::Objects& left = sphereAt({-1, 0, 0});
+        ObjectsManager::Objects& right = sphereAt({1, 0, 0});
+        for (const auto& record : objects->objects_list) record->selected = false;
+        left.selected = right.selected = true;
+        mode->ue_pivot_place = c.pivot;
+        mode->show();
+        generate();
+        ASSERT_TRUE(mode->resultShown()) << allToasts();
+        mode->build_object();
+        ObjectsManager::Objects& merged = current();
+        const Vector3 at = merged.node->transform().position();
+        EXPECT_LT((at - c.expected).magnitude(), 0.02f);
+        // The surface still reaches x = -2 and x = 2 in the world.
+        float lo = 1e9f, hi = -1e9f;
+        for (Vector3 v : merged.mesh->vertices()) {
+            lo = std::min(lo, v.x + at.x);
+            hi = std::max(hi, v.x + at.x);
+        }
+        EXPECT_NEAR(lo, -2.0f, 0.05f);
+        EXPECT_NEAR(hi, 2.0f, 0.05f);
+        left.selected = right.selected = false;
+    }
+}
+
 TEST_F(VoxelBooleanModeTest, ABuildWithoutSurfaceOrResolutionTellsWhyAndKeepsDoneAway) {
     twoSpheres();
     b->node->transform().setPosition({5, 0, 0});
