@@ -3,6 +3,7 @@
 #include "app/ShellPanels.h"
 #include "app/UiSetup.h"
 #include "meshops/MeshManager.h"
+#include "meshops/LiveBoolean.h"
 #include "meshops/MeshOpsPanel.h"
 #include "meshops/VoxelBoolean.h"
 #include "meshops/VoxelBooleanPanel.h"
@@ -48,6 +49,7 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     PanelLoader loader = ui.panelLoader();
     Node* menuLayer = MeshOpsPanel::open(loader, manager);
 
+    Node::create("LiveBoolean").addComponent<LiveBoolean>();
     VoxelBoolean& voxelBoolean = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
     VoxelBooleanPanel::open(loader, voxelBoolean);
     // The normal interface the mode hides while it is open: the mesh menu and the object list
