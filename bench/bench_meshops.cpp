@@ -16,7 +16,9 @@
 #include "meshops/DecimateJob.h"
 #include "meshops/HoleFillJob.h"
 #include "meshops/MeshWriteBack.h"
+#include "meshops/OutputEstimate.h"
 #include "meshops/RemeshJob.h"
+#include "meshops/VoxelBoolean_job.h"
 #include "meshops/voxelremesh_job.h"
 #include "platform/gfx/Mesh.h"
 
@@ -170,6 +172,29 @@ void BM_HoleFill(benchmark::State& state) {
     state.counters["patch_triangles"] = job->newTriangleCount;
 }
 BENCHMARK(BM_HoleFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The voxel boolean's union of two such spheres one unit apart, at the mode's default resolution
+// and its own cube size rule: the job, then the preview mesh's fill (apply_s). Target: under 1 s.
+void BM_VoxelBooleanUnion(benchmark::State& state) {
+    auto job = makeJob<VoxelBoolean_job>();
+    const Arrays& one = sphere();
+    job->verts = one.verts;
+    job->norms = one.norms;
+    job->tris = one.tris;
+    const auto first = std::uint32_t(one.verts.size());
+    for (const Vector3& v : one.verts) job->verts.push_back(v + Vector3(1.0f, 0.0f, 0.0f));
+    job->norms.insert(job->norms.end(), one.norms.begin(), one.norms.end());
+    for (std::uint32_t i : one.tris) job->tris.push_back(first + i);
+    job->type = VoxelBoolean_job::union_;
+    job->resolution = 8;
+    job->cube_size = *VoxelBoolean_job::cubeSizeFor(8, 2.0, OutputEstimate::axisProjectedArea(job->verts, job->tris));
+    for (auto _ : state) run(state, *job);
+    state.counters["triangles_in"] = double(job->tris.size() / 3);
+    state.counters["vertices_out"] = double(job->verts_res.size());
+    state.counters["cube_size"] = job->cube_size;
+    state.SetLabel("2 x 1,000,000 triangles united, resolution 8; target: under 1 s");
+}
+BENCHMARK(BM_VoxelBooleanUnion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace morvane

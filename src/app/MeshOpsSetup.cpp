@@ -5,12 +5,16 @@
 #include "meshops/Deformations.h"
 #include "meshops/Dynamesh.h"
 #include "meshops/MeshManager.h"
+#include "meshops/LiveBoolean.h"
 #include "meshops/MeshOpsPanel.h"
+#include "meshops/VoxelBoolean.h"
+#include "meshops/VoxelBooleanPanel.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/ShaderLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "sculpt/Sculpter.h"
 
 namespace morvane {
@@ -44,8 +48,18 @@ MeshOpsSetup::MeshOpsSetup(UiSetup& ui, const InputSystem& input, ShaderLibrary&
     node.addComponent<MeshMenuKey>(input);
     node.addComponent<Dynamesh>();  // switched off; present for the brush pass's hook
     MeshOpsPanel::registerMethods(ui.methods());
+    // The mesh menu's Voxel boolean button binds the mode's methods.
+    VoxelBooleanPanel::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
-    MeshOpsPanel::open(loader, manager);
+    Node* menuLayer = MeshOpsPanel::open(loader, manager);
+
+    Node::create("LiveBoolean").addComponent<LiveBoolean>();
+    VoxelBoolean& voxelBoolean = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
+    VoxelBooleanPanel::open(loader, voxelBoolean);
+    // The normal interface the mode hides while it is open: the mesh menu and the object list
+    // (the shell adds its bars once it is built).
+    if (menuLayer) voxelBoolean.ui_app.push_back(NodeHandle(menuLayer));
+    if (Node* list = Scene::find("ObjectListLayer")) voxelBoolean.ui_app.push_back(NodeHandle(list));
 }
 
 }  // namespace morvane

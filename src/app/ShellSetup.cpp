@@ -3,6 +3,7 @@
 #include "app/LanguageMenu.h"
 #include "app/ShellKeys.h"
 #include "app/ShellPanels.h"
+#include "meshops/VoxelBoolean.h"
 #include "app/StartScreenPictures.h"
 #include "core/Application.h"
 #include "core/Manager.h"
@@ -205,6 +206,9 @@ void ShellSetup::buildShellPanels() {
         Log::error("the shell's panels could not be built");
         return;
     }
+    // The voxel boolean mode hides the shell's bars with the rest of the normal interface.
+    if (VoxelBoolean* mode = VoxelBoolean::instance)
+        if (Node* bars = panels->node().findChild("UI")) mode->ui_app.push_back(NodeHandle(bars));
     Node* languages = panels->node().findChild("UI/SettingsMenu/Language/LanguageList");
     if (!LanguageMenu::open(loader, Handle<UI_ListBox>(languages ? languages->getComponent<UI_ListBox>() : nullptr)))
         Log::error("the language menu could not be built");

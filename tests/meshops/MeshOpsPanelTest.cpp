@@ -10,6 +10,8 @@
 #include "ui/Ue_state.h"
 #include "core/TranslatorText.h"
 #include "meshops/MeshOpsPanel.h"
+#include "meshops/VoxelBoolean.h"
+#include "meshops/VoxelBooleanPanel.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/MethodRegistry.h"
@@ -51,6 +53,7 @@ protected:
         MeshOpsPanel::registerMethods(methods);
         mirror = &Node::create("Mirror").addComponent<Mirror>();
         Node::create("Deformations").addComponent<Deformations>();
+        VoxelBooleanPanel::registerMethods(methods);
         PanelLoader loader(components, methods, kPanels);
         layer = MeshOpsPanel::open(loader, *meshes, canvas);
         frame();
@@ -199,6 +202,28 @@ TEST_F(MeshOpsPanelTest, TheObjectSectionsWidgetsRunTheObjectCommands) {
     EXPECT_TRUE(toasted("Objects joined")) << allToasts();
     click("JoinSplit/Buttons/Split");
     EXPECT_TRUE(toasted("Split into pieces")) << allToasts();
+TEST_F(MeshOpsPanelTest, ItsVoxelBooleanButtonOpensTheModeWhosePanelShowsTheStateButtons) {
+    ASSERT_TRUE(layer);
+    VoxelBoolean& mode = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
+    PanelLoader loader(components, methods, kPanels);
+    Node* modeLayer = VoxelBooleanPanel::open(loader, mode, canvas);
+    ASSERT_TRUE(modeLayer);
+    mode.ui_app.push_back(NodeHandle(layer));
+    MeshOpsPanel::toggleMenu();
+    frame();
+    click("VoxelBoolean/Open");
+    frame();
+    EXPECT_TRUE(VoxelBoolean::isOn);
+    EXPECT_FALSE(layer->activeSelf()) << "the normal interface is hidden";
+    Node& menu = *modeLayer->findChild(VoxelBooleanPanel::kMenuPath);
+    EXPECT_TRUE(menu.activeSelf());
+    EXPECT_TRUE(menu.findChild("Buttons/Generate")->activeSelf());
+    EXPECT_FALSE(menu.findChild("Buttons/Done")->activeSelf());
+    menu.findChild("Close")->getComponent<Ue_button>()->onClick.invoke();
+    frame();
+    EXPECT_FALSE(VoxelBoolean::isOn);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_TRUE(layer->activeSelf());
 }
 
 TEST_F(MeshOpsPanelTest, EveryTextItShowsHasAnEnglishTextAndEveryBindingAMethod) {
