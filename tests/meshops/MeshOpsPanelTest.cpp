@@ -202,6 +202,8 @@ TEST_F(MeshOpsPanelTest, TheObjectSectionsWidgetsRunTheObjectCommands) {
     EXPECT_TRUE(toasted("Objects joined")) << allToasts();
     click("JoinSplit/Buttons/Split");
     EXPECT_TRUE(toasted("Split into pieces")) << allToasts();
+}
+
 TEST_F(MeshOpsPanelTest, ItsVoxelBooleanButtonOpensTheModeWhosePanelShowsTheStateButtons) {
     ASSERT_TRUE(layer);
     VoxelBoolean& mode = Node::create("VoxelBoolean").addComponent<VoxelBoolean>();
