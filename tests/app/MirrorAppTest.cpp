@@ -42,25 +42,25 @@ TEST(MirrorApp, BakingTheMirrorCopyFromTheMenuAddsASecondObjectToTheList) {
         << "the menu stops scrolling";
 
     // The axis list: X, once its pop-up is open.
-    ASSERT_TRUE(app.moveMouse(262, 380));
+    ASSERT_TRUE(app.moveMouse(262, 300));
     ASSERT_TRUE(app.click(1));
     ASSERT_TRUE(AppSession::eventually([&] {
         const Screenshot open = Screenshot::take(app, "mirror_list");
-        return !open.empty() && open.changedIn(scrolled, 360, 420, 440, 560, 24) > 0.5;
+        return !open.empty() && open.changedIn(scrolled, 360, 340, 440, 480, 24) > 0.5;
     })) << "the axis list opens";
-    ASSERT_TRUE(app.moveMouse(200, 463));
+    ASSERT_TRUE(app.moveMouse(200, 383));
     ASSERT_TRUE(app.click(1));
     Screenshot chosen;
     EXPECT_TRUE(AppSession::eventually([&] {
         chosen = Screenshot::take(app, "mirror_axis_x");
         // The pop-up gone and the list showing the new axis.
-        return !chosen.empty() && chosen.changedIn(scrolled, 360, 420, 440, 560, 24) < 0.05 &&
-               chosen.changedIn(scrolled, 180, 368, 320, 392, 24) > 0.02;
+        return !chosen.empty() && chosen.changedIn(scrolled, 360, 340, 440, 480, 24) < 0.05 &&
+               chosen.changedIn(scrolled, 180, 288, 320, 312, 24) > 0.02;
     })) << "the list shows the chosen axis";
     EXPECT_LT(secondRowChange(start, chosen), 0.05) << "a shown copy is no object of its own";
 
     // The create button bakes the copy into a second object.
-    ASSERT_TRUE(app.moveMouse(185, 422));
+    ASSERT_TRUE(app.moveMouse(185, 342));
     ASSERT_TRUE(app.click(1));
     Screenshot baked;
     EXPECT_TRUE(AppSession::eventually([&] {

@@ -37,7 +37,8 @@ TEST(VoxelBooleanApp, TwoSpheresUnitedThenDoneGiveANewObjectThatUndoTakesAway) {
     Screenshot added;
     ASSERT_TRUE(AppSession::eventually([&] {
         added = Screenshot::take(app, "voxel_boolean_added");
-        return !added.empty() && rowChange(start, added, 1) > 0.3;
+        // The add menu, which covers the rows while it is open, has closed.
+        return !added.empty() && rowChange(start, added, 1) > 0.3 && rowChange(start, added, 3) < 0.05;
     })) << "the second sphere's row shows";
 
     // Both ticked for the multi-object commands.
@@ -61,7 +62,7 @@ TEST(VoxelBooleanApp, TwoSpheresUnitedThenDoneGiveANewObjectThatUndoTakesAway) {
     ASSERT_TRUE(menuShown(opened)) << "the mesh menu opened";
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
     ASSERT_TRUE(app.moveMouse(150, 400));
-    for (int i = 0; i < 40; ++i) ASSERT_TRUE(app.click(5));
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(app.click(5));
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
     const Screenshot menu = Screenshot::take(app, "voxel_boolean_menu");
     ASSERT_TRUE(app.moveMouse(185, 762));
