@@ -1,6 +1,7 @@
 #include "viewport/ViewportMethods.h"
 
 #include "core/InstanceMethods.h"
+#include "core/ObjectsManager.h"
 #include "platform/canvas/MethodRegistry.h"
 #include "viewport/Cam.h"
 
@@ -19,6 +20,8 @@ void registerViewportMethods(MethodRegistry& methods) {
     };
     for (const auto& [name, member] : switches)
         addInstanceMethod(methods, std::string("Cam.") + name, Cam::dis, member);
+    addInstanceMethod(methods, "ObjectsManager.wireframe_toggled", ObjectsManager::dis,
+                      &ObjectsManager::wireframe_toggled);
     addInstanceMethod(methods, "Cam.setCamMode", Cam::dis, &Cam::setCamMode);
     addInstanceMethod(methods, "Cam.centerToCurrent", Cam::dis, &Cam::centerToCurrent);
     addInstanceMethod(methods, "Cam.resetPosition", Cam::dis, &Cam::resetPosition);
