@@ -131,7 +131,9 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     Manager::sceneStarted = &Cam::frameSoon;
     // After the rig: the menu's switches announce their stored states once the rig has started.
     registerViewportMethods(ui.methods());
+    registerViewportComponents(ui.components());
     if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);
+    ui.loadPanel("view_axes.json");
 }
 
 ViewportSetup::~ViewportSetup() { PopupGuards::remove(renderGuard_); }

@@ -2,8 +2,11 @@
 
 #include "core/InstanceMethods.h"
 #include "core/ObjectsManager.h"
+#include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/MethodRegistry.h"
+#include "ui/KitFields.h"
 #include "viewport/Cam.h"
+#include "viewport/axes/UIaxes.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +23,7 @@ void registerViewportMethods(MethodRegistry& methods) {
     };
     for (const auto& [name, member] : switches)
         addInstanceMethod(methods, std::string("Cam.") + name, Cam::dis, member);
+    addInstanceMethod(methods, "UIaxes.axesClicked", UIaxes::instance, &UIaxes::axesClicked);
     addInstanceMethod(methods, "ObjectsManager.wireframe_toggled", ObjectsManager::dis,
                       &ObjectsManager::wireframe_toggled);
     addInstanceMethod(methods, "Cam.setCamMode", Cam::dis, &Cam::setCamMode);
@@ -32,6 +36,12 @@ void registerViewportMethods(MethodRegistry& methods) {
     methods.add<bool>("Cam.lockRotation", std::function<void(bool)>([](bool locked) {
                           if (Cam* cam = Cam::dis; cam && cam->lockRotationOn != locked) cam->lockRotation();
                       }));
+}
+
+void registerViewportComponents(ComponentRegistry& components) {
+    KitFields<UIaxes>(components.add<UIaxes>("UIaxes"))
+        .value("spread", &UIaxes::spread)
+        .value("snapSpeed", &UIaxes::snapSpeed);
 }
 
 }  // namespace morvane

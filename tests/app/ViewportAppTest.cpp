@@ -161,5 +161,24 @@ TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
     app.expectCleanExit();
 }
 
+TEST(ViewportApp, ATapOnTheViewAxesWidgetTurnsTheViewAndIdleFramesStayUnrendered) {
+    ViewportApp app;
+    AppSession& session = app.session();
+    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    const Screenshot start = Screenshot::take(session, "viewport_app_axes_start");
+    ASSERT_FALSE(start.empty());
+    // The +x end-point, right of the widget's centre in the bottom-right corner (1280 x 800:
+    // reference units times 0.625).
+    ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 165));
+    ASSERT_TRUE(session.click(1));
+    std::this_thread::sleep_for(1500ms);
+    const Screenshot snapped = Screenshot::take(session, "viewport_app_axes_snapped");
+    EXPECT_GT(changedShare(start, snapped), 0.01) << "the view turned to the x side";
+    const int settled = app.renders();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(app.renders(), settled) << "the snap ended";
+    app.expectCleanExit();
+}
+
 }  // namespace
 }  // namespace morvane
