@@ -192,6 +192,7 @@ TEST_F(ViewMenuTest, EachSwitchReachesTheRigAndIsStored) {
         {"HideMask", "view_hide_mask", [&] { return Cam::hide_mask && shaderGlobals().getInt("_hideMask") == 1; }},
         {"VertexColours", "view_vertex_colors", [&] { return vertColors() == 0.0f; }},
         {"LockOrbit", "view_lock_orbit", [&] { return rig->lockRotationOn; }},
+        {"Wireframe", "view_wireframe", [&] { return ObjectsManager::wireframe_on; }},
     };
     for (const Case& c : cases) {
         const myToggle& toggle = *at(std::string("Display/") + c.row + "/Switch").getComponent<myToggle>();
@@ -203,6 +204,7 @@ TEST_F(ViewMenuTest, EachSwitchReachesTheRigAndIsStored) {
         EXPECT_EQ(prefs->getInt(UIComponent::makeKey(UIComponent::Type::toggle, c.id, 0), -1), toggle.isOn ? 1 : 0)
             << c.row << " stored as " << c.id;
     }
+    ObjectsManager::wireframe_on = false;
 }
 
 TEST_F(ViewMenuTest, StoredStatesReachTheViewWhenTheMenuWakes) {
