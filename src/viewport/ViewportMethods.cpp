@@ -6,7 +6,8 @@
 #include "platform/canvas/MethodRegistry.h"
 #include "ui/KitFields.h"
 #include "viewport/Cam.h"
-#include "viewport/axes/UIaxes.h"
+#include "viewport/widgets/BoundBox.h"
+#include "viewport/widgets/UIaxes.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@ void registerViewportMethods(MethodRegistry& methods) {
         {"toggle_solo", &Cam::toggle_solo},
         {"toggle_hide_mask", &Cam::toggle_hide_mask},
         {"colorsInSculptMode", &Cam::colorsInSculptMode},
+        {"ShowObjectBounds", &Cam::ShowObjectBounds},
     };
     for (const auto& [name, member] : switches)
         addInstanceMethod(methods, std::string("Cam.") + name, Cam::dis, member);
@@ -42,6 +44,7 @@ void registerViewportComponents(ComponentRegistry& components) {
     KitFields<UIaxes>(components.add<UIaxes>("UIaxes"))
         .value("spread", &UIaxes::spread)
         .value("snapSpeed", &UIaxes::snapSpeed);
+    components.add<BoundBox>("BoundBox");
 }
 
 }  // namespace morvane

@@ -5,7 +5,7 @@
 #include "ViewportFixture.h"
 
 #include "platform/canvas/RectTransform.h"
-#include "viewport/axes/UIaxes.h"
+#include "viewport/widgets/UIaxes.h"
 
 #include <cmath>
 

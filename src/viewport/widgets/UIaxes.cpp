@@ -1,4 +1,4 @@
-#include "viewport/axes/UIaxes.h"
+#include "viewport/widgets/UIaxes.h"
 
 #include "core/Inputs.h"
 #include "core/popMessage.h"
