@@ -167,9 +167,9 @@ TEST(ViewportApp, ATapOnTheViewAxesWidgetTurnsTheViewAndIdleFramesStayUnrendered
     std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
     const Screenshot start = Screenshot::take(session, "viewport_app_axes_start");
     ASSERT_FALSE(start.empty());
-    // The +x end-point, right of the widget's centre in the bottom-right corner (1280 x 800:
-    // reference units times 0.625).
-    ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 165));
+    // The +x end-point, right of the widget's centre (104 and 336 reference units from the
+    // bottom-right corner, above a portrait brush bar; 1280 x 800 shows 0.625 pixels per unit).
+    ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 210));
     ASSERT_TRUE(session.click(1));
     std::this_thread::sleep_for(1500ms);
     const Screenshot snapped = Screenshot::take(session, "viewport_app_axes_snapped");
