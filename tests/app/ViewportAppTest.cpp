@@ -171,12 +171,15 @@ TEST(ViewportApp, ATapOnTheViewAxesWidgetTurnsTheViewAndIdleFramesStayUnrendered
     // bottom-right corner, above a portrait brush bar; 1280 x 800 shows 0.625 pixels per unit).
     ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 210));
     ASSERT_TRUE(session.click(1));
-    std::this_thread::sleep_for(1500ms);
+    // The snap renders at least 30 frames, more slowly on a loaded machine; then it stops.
+    int settled = -1;
+    for (int i = 0; i < 20 && app.renders() != settled; ++i) {
+        settled = app.renders();
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(app.renders(), settled) << "the snap ended";
     const Screenshot snapped = Screenshot::take(session, "viewport_app_axes_snapped");
     EXPECT_GT(changedShare(start, snapped), 0.01) << "the view turned to the x side";
-    const int settled = app.renders();
-    std::this_thread::sleep_for(1s);
-    EXPECT_EQ(app.renders(), settled) << "the snap ended";
     app.expectCleanExit();
 }
 
