@@ -19,6 +19,7 @@
 #include "ui/ObjectList.h"
 #include "ui/ObjectListPanel.h"
 #include "viewport/ThumbnailMaker.h"
+#include "viewport/wireframe/WireframeController.h"
 
 #include <memory>
 
@@ -97,7 +98,10 @@ SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrim
     // Until the id-colour matcap exists, that kind draws as a matcap.
     manager.shader_matcap_id_color = manager.shader_matcap;
     manager.sculptMat = clay;
-    manager.material_wireframe = material(shaders, "unlit_color", "wireframe");
+    manager.material_wireframe = material(shaders, "wireframe", "wireframe");
+    manager.hooks.wireframeAddController = [](Node& wireframe, ObjectsManager::Objects&) -> Component* {
+        return &wireframe.addComponent<WireframeController>();
+    };
     manager.highlight_material = material(shaders, "unlit_texture", "highlight");
     manager.highligh_color = Color(1.0f, 0.85f, 0.4f, 1.0f);
     manager.ObjectsHolder = &Node::create("Objects");

@@ -121,7 +121,8 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     camera.backgroundColor = {0.16f, 0.16f, 0.18f, 1.0f};
     Render& render = eye.addComponent<Render>();
     render.rendered.add([this] { onRendered(); });
-    eye.addComponent<Cam>().grid = &gridNode;
+    Cam& cam = eye.addComponent<Cam>();
+    cam.grid = &gridNode;
     // A still render is modal: no popup closes while it is made.
     renderGuard_ = PopupGuards::addModal([] { return Cam::rendering; });
     Navigation& navigation = eye.addComponent<Navigation>();
@@ -131,7 +132,9 @@ ViewportSetup::ViewportSetup(ShaderLibrary& shaders, UiSetup& ui, InputSystem& i
     Manager::sceneStarted = &Cam::frameSoon;
     // After the rig: the menu's switches announce their stored states once the rig has started.
     registerViewportMethods(ui.methods());
+    registerViewportComponents(ui.components());
     if (Node* menu = ui.loadPanel("view_menu.json")) followProjection(navigation, *menu);
+    if (Node* widgets = ui.loadPanel("view_widgets.json")) cam.boxBoundsObj = widgets->findChild("ObjectBounds");
 }
 
 ViewportSetup::~ViewportSetup() { PopupGuards::remove(renderGuard_); }

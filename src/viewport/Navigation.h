@@ -122,6 +122,8 @@ public:
     void setLockRotation(std::span<const bool> items);
     void findObject();
     void center_to_world();
+    /// Orbits by `delta` pointer pixels (the view-axes widget's drag uses it too); redraws.
+    void orbit(Vector2 delta);
     /// Pixels covered by two world units at the depth of `point`.
     static float get_scale_factor(Vector3 point, const Camera& camera);
 
@@ -143,7 +145,6 @@ private:
     void applyZoom(float value);
     /// One-pointer section; false when the pass ended early.
     bool onePointer(const MouseState& mouseNow);
-    void orbit(Vector2 delta);
     void mousePan(const MouseState& mouseNow);
     void camPhone(std::span<const Touch> list);
     /// Moves the pivot so the scene follows `pixels` of pointer movement, in the view `view`.

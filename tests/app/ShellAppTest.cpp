@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, ShellAppTest,
                          ::testing::Values(Layout{"landscape", 1280, 800, 22, 25, 1257, 25, 150, 300, 1080, 417, 510, 695,
                                                   250, 400, 1220, 25, 994, 162, 600, 600, 395, 520},
                                            Layout{"portrait", 720, 1280, 36, 40, 684, 40, 200, 500, 400, 660, 671, 1112,
-                                                  400, 600, 624, 40, 262, 260, 600, 1230, 632, 832}),
+                                                  400, 600, 624, 40, 262, 260, 600, 1272, 632, 832}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -161,5 +161,27 @@ TEST(ViewportApp, MouseDragWheelAndKeysMoveTheView) {
     app.expectCleanExit();
 }
 
+TEST(ViewportApp, ATapOnTheViewAxesWidgetTurnsTheViewAndIdleFramesStayUnrendered) {
+    ViewportApp app;
+    AppSession& session = app.session();
+    std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
+    const Screenshot start = Screenshot::take(session, "viewport_app_axes_start");
+    ASSERT_FALSE(start.empty());
+    // The +x end-point, right of the widget's centre (104 and 336 reference units from the
+    // bottom-right corner, above a portrait brush bar; 1280 x 800 shows 0.625 pixels per unit).
+    ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 210));
+    ASSERT_TRUE(session.click(1));
+    // The snap renders at least 30 frames, more slowly on a loaded machine; then it stops.
+    int settled = -1;
+    for (int i = 0; i < 20 && app.renders() != settled; ++i) {
+        settled = app.renders();
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(app.renders(), settled) << "the snap ended";
+    const Screenshot snapped = Screenshot::take(session, "viewport_app_axes_snapped");
+    EXPECT_GT(changedShare(start, snapped), 0.01) << "the view turned to the x side";
+    app.expectCleanExit();
+}
+
 }  // namespace
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "core/Objects.h"
 #include "core/ObjectsManager.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/ComponentRegistry.h"
 #include "platform/canvas/LayoutRebuilder.h"
 #include "platform/canvas/MethodRegistry.h"
@@ -22,9 +23,11 @@
 #include "ui/Ue_button_group.h"
 #include "ui/Ue_components.h"
 #include "ui/myToggle.h"
+#include "ui/UIline.h"
 #include "ui/uiCanvas.h"
 #include "viewport/ViewportMethods.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -50,11 +53,15 @@ protected:
         registerKitComponents(components);
         registerFeedbackComponents(components);
         registerViewportMethods(methods);
+        registerViewportComponents(components);
         methods.add("Shell.closeMenus", [this] { ++closeRequests; });
 
         buildRig();
         grid = &Node::create("Grid");
         rig->grid = grid;
+        bounds = &Node::create("Bounds");
+        bounds->setActive(false);
+        rig->boxBoundsObj = bounds;
         manager = &Node::create("Objects").addComponent<ObjectsManager>();
         frame();  // its first frame clears the current object
         MeshRenderer& sphere = addSphere(1.0f, Color::red, {2.0f, 1.0f, -3.0f});
@@ -109,6 +116,7 @@ protected:
     MethodRegistry methods;
     int closeRequests = 0;
     Node* grid = nullptr;
+    Node* bounds = nullptr;
     ObjectsManager* manager = nullptr;
     ObjectsManager::Objects* record = nullptr;
     Node* menu = nullptr;
@@ -192,6 +200,8 @@ TEST_F(ViewMenuTest, EachSwitchReachesTheRigAndIsStored) {
         {"HideMask", "view_hide_mask", [&] { return Cam::hide_mask && shaderGlobals().getInt("_hideMask") == 1; }},
         {"VertexColours", "view_vertex_colors", [&] { return vertColors() == 0.0f; }},
         {"LockOrbit", "view_lock_orbit", [&] { return rig->lockRotationOn; }},
+        {"Wireframe", "view_wireframe", [&] { return ObjectsManager::wireframe_on; }},
+        {"Bounds", "view_bounds", [&] { return bounds->activeSelf(); }},
     };
     for (const Case& c : cases) {
         const myToggle& toggle = *at(std::string("Display/") + c.row + "/Switch").getComponent<myToggle>();
@@ -203,6 +213,7 @@ TEST_F(ViewMenuTest, EachSwitchReachesTheRigAndIsStored) {
         EXPECT_EQ(prefs->getInt(UIComponent::makeKey(UIComponent::Type::toggle, c.id, 0), -1), toggle.isOn ? 1 : 0)
             << c.row << " stored as " << c.id;
     }
+    ObjectsManager::wireframe_on = false;
 }
 
 TEST_F(ViewMenuTest, StoredStatesReachTheViewWhenTheMenuWakes) {
@@ -226,6 +237,44 @@ TEST_F(ViewMenuTest, StoredStatesReachTheViewWhenTheMenuWakes) {
     frame();
     EXPECT_FALSE(camera->orthographic);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 45.0f);
+}
+
+TEST_F(ViewMenuTest, TheBoundsOverlayTracesTheCurrentObjectsBoxOnScreen) {
+    PanelLoader loader(components, methods, kPanels);
+    const PanelLoadResult widgets = loader.load("view_widgets.json", nullptr);
+    ASSERT_TRUE(widgets.ok()) << widgets.message();
+    Node* overlay = widgets.root->findChild("ObjectBounds");
+    ASSERT_TRUE(overlay);
+    rig->boxBoundsObj = overlay;
+    rig->ShowObjectBounds(true);
+    UIline& line = *overlay->getComponent<UIline>();
+
+    manager->currentObject = nullptr;
+    frame();
+    EXPECT_FALSE(line.enabled()) << "no current object, no box";
+
+    manager->currentObject = record;
+    frame();
+    ASSERT_TRUE(line.enabled());
+    ASSERT_EQ(line.Points.size(), 17u);
+    EXPECT_EQ(line.Points.front(), line.Points.back()) << "a closed path";
+    // Every corner of the world box lies on the path, in canvas units.
+    const Bounds box = record->meshRenderer->worldBounds();
+    const float scale = overlay->getComponentInParent<Canvas>()->rootCanvas().scaleFactor();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 c = box.center + Vector3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                               corner & 4 ? 1.0f : -1.0f) * box.extents;
+        const Vector3 screen = camera->worldToScreenPoint(c);
+        const Vector2 expected(screen.x / scale, screen.y / scale);
+        EXPECT_TRUE(std::any_of(line.Points.begin(), line.Points.end(),
+                                [&](Vector2 p) { return Vector2::Distance(p, expected) < 1e-3f; }))
+            << "corner " << corner;
+    }
+    // The object moves: the box follows.
+    const Vector2 before = line.Points.front();
+    record->node->transform().setPosition(record->node->transform().position() + Vector3(1.0f, 0.0f, 0.0f));
+    frame();
+    EXPECT_GT(line.Points.front().x, before.x);
 }
 
 TEST_F(ViewMenuTest, WithoutARigEveryControlDoesNothing) {

@@ -42,7 +42,8 @@ std::uint32_t largestIndex(std::span<const std::uint32_t> indices) {
 Mesh::Mesh(const Mesh& other)
     : name_(other.name_), positions_(other.positions_), normals_(other.normals_), colors_(other.colors_),
       uv_(other.uv_), uv2_(other.uv2_), indices_(other.indices_), topology_(other.topology_),
-      maxIndex_(other.maxIndex_), bounds_(other.bounds_), dynamic_(other.dynamic_) {}
+      maxIndex_(other.maxIndex_), bounds_(other.bounds_), dynamic_(other.dynamic_),
+      vertexSource_(other.vertexSource_) {}
 
 Mesh::~Mesh() {
     // The channels hand over their own arrays.
@@ -106,8 +107,9 @@ bool Mesh::checkIndices(std::span<const std::uint32_t> indices, MeshTopology top
                    std::to_string(group));
         return false;
     }
-    if (!indices.empty() && largestIndex(indices) >= vertexCount()) {
-        Log::error("mesh \"" + name_ + "\": an index points past the " + std::to_string(vertexCount()) + " vertices");
+    const std::size_t vertices = vertexOwner().vertexCount();
+    if (!indices.empty() && largestIndex(indices) >= vertices) {
+        Log::error("mesh \"" + name_ + "\": an index points past the " + std::to_string(vertices) + " vertices");
         return false;
     }
     return true;
@@ -122,6 +124,7 @@ bool Mesh::setIndices(std::span<const std::uint32_t> indices, MeshTopology topol
     indices_.assign(indices);
     topology_ = topology;
     maxIndex_ = indices.empty() ? 0 : largestIndex(indices);
+    ++indicesVersion_;
     adjacency_.clear();
     recalculateBounds();
     return true;
@@ -165,6 +168,7 @@ void Mesh::clear() {
     uv_.clear();
     uv2_.clear();
     indices_.clear();
+    ++indicesVersion_;
     topology_ = MeshTopology::Triangles;
     maxIndex_ = 0;
     bounds_ = Bounds();
@@ -257,6 +261,7 @@ std::size_t Mesh::uploadWithin(std::size_t& fillBytes) {
     const auto send = [&](auto& channel) { sent += channel.upload(dynamic_, fillBytes); };
     // Indices first: without them nothing is drawn, and they are the largest array.
     send(indices_);
+    if (vertexSource_) sent += vertexSource_->uploadWithin(fillBytes);
     send(positions_);
     send(normals_);
     send(colors_);
@@ -266,16 +271,17 @@ std::size_t Mesh::uploadWithin(std::size_t& fillBytes) {
 }
 
 bool Mesh::filling() const {
+    if (vertexSource_ && vertexSource_->filling()) return true;
     return !resident() && (indices_.started() || positions_.started() || normals_.started() || colors_.started() ||
                            uv_.started() || uv2_.started());
 }
 
 bool Mesh::resident() const {
-    return indices_.resident() && positions_.resident() && normals_.resident() && colors_.resident() &&
+    return (!vertexSource_ || vertexSource_->resident()) && indices_.resident() && positions_.resident() && normals_.resident() && colors_.resident() &&
            uv_.resident() && uv2_.resident();
 }
 
-bool Mesh::drawable() const { return !indices_.empty() && maxIndex_ < vertexCount(); }
+bool Mesh::drawable() const { return !indices_.empty() && maxIndex_ < vertexOwner().vertexCount(); }
 
 void Mesh::bindLayout() {
     const unsigned layout = (normals_.empty() ? 0 : kHasNormals) | (colors_.empty() ? 0 : kHasColors) |
@@ -313,7 +319,8 @@ void Mesh::bindLayout() {
 
 void Mesh::draw() {
     if (!drawable() || !uploadSome(kFillBytesPerDraw)) return;
-    bindLayout();
+    // A sharing mesh draws through its source's vertex array with its own index buffers bound.
+    (vertexSource_ ? *vertexSource_ : *this).bindLayout();
     const GLenum mode = topology_ == MeshTopology::Triangles ? GL_TRIANGLES : GL_LINES;
     for (std::size_t piece = 0; piece < indices_.pieceCount(); ++piece) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.buffer(piece));

@@ -16,6 +16,7 @@
 #include "platform/gfx/VertexFaceAdjacency.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ public:
     // Triangles or lines (two indices each), checked the same way. Recomputes the bounds.
     bool setIndices(std::span<const std::uint32_t> indices, MeshTopology topology);
 
-    const Bounds& bounds() const { return bounds_; }
+    // The vertex source's bounds while sharing.
+    const Bounds& bounds() const { return vertexSource_ ? vertexSource_->bounds() : bounds_; }
     void recalculateBounds();
     // Area-weighted vertex normals in parallel; does nothing for line meshes.
     void recalculateNormals();
@@ -90,6 +92,15 @@ public:
     // matrices. An array that some sources lack is filled with defaults (white colours, zero
     // uvs and normals) when others have it. All sources must be triangle meshes.
     bool combineMeshes(std::span<const CombineInstance> instances);
+
+    // Draws with `source`'s vertex arrays and GPU buffers and only this mesh's own indices, which
+    // are checked against the source's vertices (a wireframe over a sculpted mesh: nothing is
+    // copied when the source's vertices change). This mesh's own vertex arrays stay unused;
+    // nullptr ends the sharing.
+    void shareVertices(std::shared_ptr<Mesh> source) { vertexSource_ = std::move(source); }
+    const std::shared_ptr<Mesh>& vertexSource() const { return vertexSource_; }
+    // Grows whenever the indices are replaced, so that a mesh built from them can tell.
+    std::uint64_t indicesVersion() const { return indicesVersion_; }
 
     // Hints that the mesh changes often (brush strokes); buffers are allocated for updates.
     void markDynamic() { dynamic_ = true; }
@@ -116,6 +127,7 @@ private:
     bool checkIndices(std::span<const std::uint32_t> indices, MeshTopology topology) const;
     std::size_t uploadWithin(std::size_t& fillBytes);
     void bindLayout();
+    const Mesh& vertexOwner() const { return vertexSource_ ? *vertexSource_ : *this; }
 
     std::string name_;
     VertexChannel<Vector3> positions_;
@@ -129,6 +141,8 @@ private:
     std::uint32_t maxIndex_ = 0;
     Bounds bounds_;
     bool dynamic_ = false;
+    std::shared_ptr<Mesh> vertexSource_;
+    std::uint64_t indicesVersion_ = 0;
 
     VertexFaceAdjacency adjacency_;  // for the current triangles; empty when stale
     std::vector<Vector3> faceNormals_;  // scratch of recalculateNormals

@@ -153,6 +153,25 @@ TEST(MeshTest, ClearEmptiesEverything) {
     EXPECT_TRUE(mesh.isDynamic());
 }
 
+TEST(MeshTest, ASharingMeshChecksItsIndicesAgainstTheSourceVertices) {
+    auto source = std::make_shared<Mesh>(grid(3));
+    Mesh lines("lines");
+    lines.shareVertices(source);
+    const std::uint32_t inside[] = {0, 8, 3, 4};
+    const std::uint32_t past[] = {0, 9};
+    EXPECT_TRUE(lines.setIndices(inside, MeshTopology::Lines));
+    EXPECT_FALSE(lines.setIndices(past, MeshTopology::Lines));
+    EXPECT_TRUE(lines.drawable());
+    EXPECT_EQ(lines.bounds().center, source->bounds().center);
+    const std::uint64_t version = source->indicesVersion();
+    source->setTriangles(source->indices());
+    EXPECT_GT(source->indicesVersion(), version);
+    // The source shrinks below the indices: kept, not drawn.
+    const Vector3 two[] = {Vector3::zero, Vector3::one};
+    source->setVertices(two);
+    EXPECT_FALSE(lines.drawable());
+}
+
 using MeshUploadTest = GlFixture;
 
 TEST_F(MeshUploadTest, UploadsSendOnlyTheChangedBlocks) {
