@@ -28,6 +28,10 @@ struct GeneratorsServices {
         std::string name;
         /// The stored mesh of entries 7 and above; none for the built-in shapes.
         std::shared_ptr<const Mesh> meshFilter;
+        /// False: a built-in shape that object creation makes from the entry's index.
+        bool is_mesh = false;
+        /// For mesh entries: -1 the stored mesh, 0 a generated cone, 1 a generated cylinder.
+        int prim_generator_index = -1;
     };
 
     /// PrimitiveManager::prims, in the picker's order.
