@@ -5,6 +5,7 @@
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
+#include "generators/InsertPrimitive_tool.h"
 #include "generators/PickerEntries.h"
 #include "generators/PrimitiveManager.h"
 #include "generators/ShapeBuilders.h"
@@ -41,6 +42,8 @@ PrimitiveManager& openPicker(UiSetup& ui) {
     PrimitiveManager::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
     picker.openPanel(loader);
+    Node::create("InsertPrimitive_tool").addComponent<InsertPrimitive_tool>();
+    InsertPrimitive_tool::registerMethods(ui.methods());
     return picker;
 }
 
