@@ -42,8 +42,8 @@ PrimitiveManager& openPicker(UiSetup& ui) {
     PrimitiveManager::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();
     picker.openPanel(loader);
-    Node::create("InsertPrimitive_tool").addComponent<InsertPrimitive_tool>();
     InsertPrimitive_tool::registerMethods(ui.methods());
+    Node::create("InsertPrimitive_tool").addComponent<InsertPrimitive_tool>().openPanel(loader);
     return picker;
 }
 

@@ -12,6 +12,7 @@
 #include "generators/PrimsTorus.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/MethodRegistry.h"
+#include "platform/canvas/PanelLoader.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -73,6 +74,22 @@ void InsertPrimitive_tool::registerMethods(MethodRegistry& methods) {
                       }));
 }
 
+bool InsertPrimitive_tool::openPanel(PanelLoader& loader) {
+    const PanelLoadResult result = loader.load("insert_tool.json", nullptr);
+    Node* bar = result.ok() ? result.root->findChild("InsertToolBar") : nullptr;
+    if (!bar) {
+        Log::error("the insert tool's settings could not be built:\n" + result.message());
+        return false;
+    }
+    bar_ = NodeHandle(bar);
+    return true;
+}
+
+void InsertPrimitive_tool::showBar(bool shown) {
+    Node* bar = bar_.get();
+    if (bar && bar->activeSelf() != shown) bar->setActive(shown);
+}
+
 void InsertPrimitive_tool::awake() {
     instance = this;
     Editing = inserting = false;
@@ -80,6 +97,7 @@ void InsertPrimitive_tool::awake() {
 
 void InsertPrimitive_tool::onDestroy() {
     if (Node* p = object_preview_.get()) p->destroy();
+    if (Node* bar = bar_.get()) bar->root().destroy();
     Editing = inserting = false;
     if (instance == this) instance = nullptr;
 }
@@ -91,7 +109,9 @@ bool InsertPrimitive_tool::toolIsCurrent() const {
 }
 
 void InsertPrimitive_tool::update() {
-    if (!toolIsCurrent()) return;
+    const bool current = toolIsCurrent();
+    showBar(current);
+    if (!current) return;
     if (Inputs::up) {
         if (inserting) end_insert();
         Editing = inserting = false;

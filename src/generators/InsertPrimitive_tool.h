@@ -16,6 +16,7 @@ namespace morvane {
 class Camera;
 class MethodRegistry;
 class Node;
+class PanelLoader;
 
 class InsertPrimitive_tool final : public Component {
 public:
@@ -40,6 +41,9 @@ public:
     /// Registers "InsertPrimitive_tool.setPrimitiveType" (int), ".setFaceCamera" and
     /// ".setSetAsCurrent" (bool).
     static void registerMethods(MethodRegistry& methods);
+    /// Builds the tool's settings bar (assets/panels/insert_tool.json: the shape, the facing and
+    /// the set-as-current switch), shown while the tool is current; false (logged) on failure.
+    bool openPanel(PanelLoader& loader);
 
     /// Pixels between the screen points of position +- the camera's right vector: pixels per two
     /// units at that depth; 0 when the position is at or behind the camera.
@@ -65,8 +69,10 @@ private:
     void update_object_preview();
     void end_insert();
     void cancel();
+    void showBar(bool shown);
 
     NodeHandle object_preview_;
+    NodeHandle bar_;
 };
 
 }  // namespace morvane
