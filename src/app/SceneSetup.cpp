@@ -38,6 +38,9 @@ PrimitiveManager& openPicker(UiSetup& ui) {
                                           : std::span<const GeneratorsServices::prim>();
     };
     generators.primitiveIsDrag = [] { return PrimitiveManager::isDrag; };
+    generators.showPrims = [] {
+        if (PrimitiveManager::instance) PrimitiveManager::instance->showPrims();
+    };
     registerShapeBuilders(generators);
     PrimitiveManager::registerMethods(ui.methods());
     PanelLoader loader = ui.panelLoader();

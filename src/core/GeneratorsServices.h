@@ -57,6 +57,10 @@ struct GeneratorsServices {
     /// starts listening to the record's change event (ShadowBox::set_up).
     std::function<void(Node& node, ObjectsManager::Objects& record, int resolution)> shadowBoxSetUp;
 
+    /// PrimitiveManager::showPrims: opens the primitives and models picker (the object list's add
+    /// menu calls it); unset does nothing.
+    std::function<void()> showPrims;
+
     /// Basemesh::is_on and PrimitiveManager::isDrag: a generator owns the touch, so the brush
     /// stands back; unset reads false.
     std::function<bool()> basemeshIsOn;

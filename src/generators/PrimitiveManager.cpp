@@ -35,6 +35,15 @@ bool refuse(const std::string& why) {
     return false;
 }
 
+// Object creation takes the node as a new current object, or it is dropped.
+bool registerNode(Node& node, const std::string& name) {
+    if (ObjectsManager::dis->CreateNewObject(-1, &node, false, nullptr, ObjectsManager::Object_type::topology,
+                                             std::nullopt, true))
+        return true;
+    node.destroy();
+    return refuse(name + " could not be registered");
+}
+
 Node* panelOf(const NodeHandle& layer) {
     Node* root = layer.get();
     return root ? root->findChild(PrimitiveManager::kPanelPath) : nullptr;
@@ -44,7 +53,6 @@ Node* panelOf(const NodeHandle& layer) {
 
 void PrimitiveManager::registerMethods(MethodRegistry& methods) {
     const std::pair<const char*, void (PrimitiveManager::*)()> commands[] = {
-        {"showPrims", &PrimitiveManager::showPrims},
         {"show_prims", &PrimitiveManager::show_prims},
         {"show_models", &PrimitiveManager::show_models},
     };
@@ -182,11 +190,7 @@ bool PrimitiveManager::newObjectFromMesh(const prim& entry) {
     made.mesh.setTriangles(source.indices());
     made.mesh.recalculateNormals();
     made.mesh.recalculateBounds();
-    if (ObjectsManager::dis->CreateNewObject(-1, &made.node, false, nullptr, ObjectsManager::Object_type::topology,
-                                             std::nullopt, true))
-        return true;
-    made.node.destroy();
-    return refuse(entry.name + " could not be registered");
+    return registerNode(made.node, entry.name);
 }
 
 bool PrimitiveManager::newObjectFromPrimitiveGenerator(const prim& entry) {
@@ -203,11 +207,7 @@ bool PrimitiveManager::newObjectFromPrimitiveGenerator(const prim& entry) {
     made.mesh.setTriangles(generated.indices());
     Prims::AutoWeld(made.mesh, kWeld, kWeld);
     made.mesh.recalculateBounds();
-    if (ObjectsManager::dis->CreateNewObject(-1, &made.node, false, nullptr, ObjectsManager::Object_type::topology,
-                                             std::nullopt, true))
-        return true;
-    made.node.destroy();
-    return refuse(entry.name + " could not be registered");
+    return registerNode(made.node, entry.name);
 }
 
 }  // namespace morvane

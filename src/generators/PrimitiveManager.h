@@ -50,8 +50,9 @@ public:
     /// A stored-mesh entry: a model.
     static bool isModel(const prim& entry) { return entry.is_mesh && entry.prim_generator_index < 0; }
 
-    /// Registers "PrimitiveManager.showPrims", ".show_prims", ".show_models", ".setSelectedRow"
-    /// (the row of the half shown) and ".createNow"; each acts on `instance` when it fires.
+    /// Registers "PrimitiveManager.show_prims", ".show_models", ".setSelectedRow" (the row of the
+    /// half shown) and ".createNow"; each acts on `instance` when it fires. The object list's
+    /// "PrimitiveManager.showPrims" reaches showPrims through the generators' seam.
     static void registerMethods(MethodRegistry& methods);
     /// Builds the picker panel (hidden) and connects it; false (logged) when it cannot be built.
     bool openPanel(PanelLoader& loader);

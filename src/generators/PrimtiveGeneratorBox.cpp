@@ -35,13 +35,7 @@ void buildSide(ShapeArrays& shape, const Side& side) {
             p[side.w] = side.depth / 2.0f;
             shape.add(p, {1.0f - float(j) / float(side.columns), 1.0f - float(i) / float(side.rows)});
         }
-    const auto row = std::uint32_t(side.columns + 1);
-    for (std::uint32_t i = 0; i < std::uint32_t(side.rows); ++i)
-        for (std::uint32_t j = 0; j < std::uint32_t(side.columns); ++j) {
-            const std::uint32_t p = first + i * row + j, q = p + row;
-            shape.triangle(p, q, p + 1);
-            shape.triangle(q, q + 1, p + 1);
-        }
+    shape.grid(first, std::uint32_t(side.columns + 1), side.columns, side.rows);
 }
 
 }  // namespace

@@ -26,13 +26,7 @@ void PrimtiveGenerator::CreatePlane(Mesh& mesh, float width, float height, int w
         for (int j = 0; j <= ws; ++j)
             shape.add({float(j) * width / float(ws) - width / 2.0f, -(float(i) * height / float(hs) - height / 2.0f), 0.0f},
                       {float(j) / float(ws), 1.0f - float(i) / float(hs)});
-    const auto row = std::uint32_t(ws + 1);
-    for (std::uint32_t i = 0; i < std::uint32_t(hs); ++i)
-        for (std::uint32_t j = 0; j < std::uint32_t(ws); ++j) {
-            const std::uint32_t a = j + row * i, b = a + row, c = b + 1, d = a + 1;
-            shape.triangle(a, b, d);
-            shape.triangle(b, c, d);
-        }
+    shape.grid(0, std::uint32_t(ws + 1), ws, hs);
     shape.writeTo(mesh, "Plane");
 }
 
@@ -50,13 +44,7 @@ void PrimtiveGenerator::CreateRing(Mesh& mesh, float innerRadius, float outerRad
             shape.add(p, {(p.x / reach + 1.0f) / 2.0f, (p.y / reach + 1.0f) / 2.0f});
         }
     }
-    const auto row = std::uint32_t(ts + 1);
-    for (std::uint32_t j = 0; j < std::uint32_t(ps); ++j)
-        for (std::uint32_t i = 0; i < std::uint32_t(ts); ++i) {
-            const std::uint32_t a = i + j * row, b = a + row, c = b + 1, d = a + 1;
-            shape.triangle(a, b, d);
-            shape.triangle(b, c, d);
-        }
+    shape.grid(0, std::uint32_t(ts + 1), ts, ps);
     shape.writeTo(mesh, "Ring");
 }
 

@@ -38,6 +38,15 @@ std::uint32_t ShapeArrays::add(Vector3 position, Vector2 uv) {
 
 void ShapeArrays::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { triangles.insert(triangles.end(), {a, b, c}); }
 
+void ShapeArrays::grid(std::uint32_t first, std::uint32_t rowLength, int columns, int rows) {
+    for (std::uint32_t i = 0; i < std::uint32_t(rows); ++i)
+        for (std::uint32_t j = 0; j < std::uint32_t(columns); ++j) {
+            const std::uint32_t p = first + i * rowLength + j, q = p + rowLength;
+            triangle(p, q, p + 1);
+            triangle(q, q + 1, p + 1);
+        }
+}
+
 void ShapeArrays::writeTo(Mesh& mesh, std::string name) const {
     std::unordered_map<PositionKey, std::uint32_t, PositionKeyHash> shared;
     std::vector<std::uint32_t> remap(positions.size());

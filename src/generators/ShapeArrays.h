@@ -22,6 +22,10 @@ struct ShapeArrays {
 
     std::uint32_t add(Vector3 position, Vector2 uv);
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // Two triangles per cell of a grid of `columns` x `rows` cells whose points were added row by
+    // row from index `first`, rowLength points to a row: (p, q, p + 1) and (q, q + 1, p + 1), q
+    // being the point below p.
+    void grid(std::uint32_t first, std::uint32_t rowLength, int columns, int rows);
     // Clears the mesh, names it and fills it.
     void writeTo(Mesh& mesh, std::string name) const;
 };

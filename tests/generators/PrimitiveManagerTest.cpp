@@ -97,7 +97,7 @@ protected:
 TEST_F(PrimitiveManagerTest, HalvesFollowTheEntriesKindsAndCreateMakesTheMarkedOne) {
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_FALSE(PrimitiveManager::isOn);
-    methods.find("PrimitiveManager.showPrims")->call({});
+    picker->showPrims();
     ASSERT_TRUE(panel().activeSelf());
     EXPECT_TRUE(PrimitiveManager::isOn);
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"Medium sphere", "Low poly sphere", "Sphere", "Plane", "Cube",
