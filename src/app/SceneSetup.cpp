@@ -6,6 +6,9 @@
 #include "core/Objects.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
+#include "generators/InsertPrimitive_tool.h"
+#include "generators/PickerEntries.h"
+#include "generators/PrimitiveManager.h"
 #include "generators/ShapeBuilders.h"
 #include "meshops/DMesh3Functions.h"
 #include "platform/gfx/Light.h"
@@ -26,16 +29,27 @@
 namespace morvane {
 namespace {
 
-/// The picker's list until it exists: the built-in shapes and the custom-mesh slot.
-std::vector<GeneratorsServices::prim> builtInPrimitives() {
-    return {{"Medium sphere", nullptr}, {"Low poly sphere", nullptr}, {"Sphere", nullptr}, {"Plane", nullptr},
-            {"Cube", nullptr},          {"Torus", nullptr},           {"Extracted", nullptr}};
-}
-
-void registerBuilders(std::span<const GeneratorsServices::prim> prims) {
+/// The primitive picker owns the list object creation builds from; the shape builders go behind
+/// the same seam.
+PrimitiveManager& openPicker(UiSetup& ui) {
+    PrimitiveManager& picker = Node::create("PrimitiveManager").addComponent<PrimitiveManager>();
+    picker.prims = pickerEntries();
     GeneratorsServices& generators = GeneratorsServices::instance();
-    generators.prims = [prims] { return prims; };
+    generators.prims = [] {
+        return PrimitiveManager::instance ? std::span<const GeneratorsServices::prim>(PrimitiveManager::instance->prims)
+                                          : std::span<const GeneratorsServices::prim>();
+    };
+    generators.primitiveIsDrag = [] { return PrimitiveManager::isDrag; };
+    generators.showPrims = [] {
+        if (PrimitiveManager::instance) PrimitiveManager::instance->showPrims();
+    };
     registerShapeBuilders(generators);
+    PrimitiveManager::registerMethods(ui.methods());
+    PanelLoader loader = ui.panelLoader();
+    picker.openPanel(loader);
+    InsertPrimitive_tool::registerMethods(ui.methods());
+    Node::create("InsertPrimitive_tool").addComponent<InsertPrimitive_tool>().openPanel(loader);
+    return picker;
 }
 
 std::shared_ptr<Material> material(ShaderLibrary& shaders, const char* shader, const char* name) {
@@ -85,8 +99,8 @@ void openObjectListPanel(UiSetup& ui, ObjectsManager& manager, const Handle<Thum
 
 }  // namespace
 
-SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrimitives()) {
-    registerBuilders(prims_);
+SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) {
+    PrimitiveManager& picker = openPicker(ui);
     MeshOpsServices::instance().DMeshToSceneMesh = &DMesh3Functions::DMeshToSceneMesh;
 
     std::shared_ptr<Material> clay = material(shaders, "matcap", "sculpt");
@@ -116,6 +130,7 @@ SceneSetup::SceneSetup(ShaderLibrary& shaders, UiSetup& ui) : prims_(builtInPrim
 
     ObjectsCreator& creator = Node::create("ObjectsCreator").addComponent<ObjectsCreator>();
     creator.sculptMat = clay;
+    picker.objectMaterial = clay;
     creator.template_light = lightTemplate();
     creator.template_array = drawnTemplate("Array");
     creator.template_shadow_box = drawnTemplate("Shadow box");

@@ -28,6 +28,10 @@ struct GeneratorsServices {
         std::string name;
         /// The stored mesh of entries 7 and above; none for the built-in shapes.
         std::shared_ptr<const Mesh> meshFilter;
+        /// False: a built-in shape that object creation makes from the entry's index.
+        bool is_mesh = false;
+        /// For mesh entries: -1 the stored mesh, 0 a generated cone, 1 a generated cylinder.
+        int prim_generator_index = -1;
     };
 
     /// PrimitiveManager::prims, in the picker's order.
@@ -52,6 +56,10 @@ struct GeneratorsServices {
     /// The shadow box component of a new shadow-box node takes its record and resolution and
     /// starts listening to the record's change event (ShadowBox::set_up).
     std::function<void(Node& node, ObjectsManager::Objects& record, int resolution)> shadowBoxSetUp;
+
+    /// PrimitiveManager::showPrims: opens the primitives and models picker (the object list's add
+    /// menu calls it); unset does nothing.
+    std::function<void()> showPrims;
 
     /// Basemesh::is_on and PrimitiveManager::isDrag: a generator owns the touch, so the brush
     /// stands back; unset reads false.

@@ -16,6 +16,8 @@ enum class Kind : std::uint8_t {
     Stroked,
     // Keeps the vertices and normal of its first touch and moves them with the finger.
     Grabbing,
+    // A tool with a gesture of its own, served by another component; no brush pass.
+    Gesture,
     // Other components serve it; its buttons stay hidden until they exist.
     Reserved,
 };
@@ -67,7 +69,7 @@ constexpr Row kRows[] = {
     {21, "@tool_layer", "layer", "layers", Kind::Stroked, NonAccumulating},
     {22, "@tool_drag_inflate", "drag_inflate", "radio_button_checked", Kind::Plain, NoLine | DragScale},
     {none, "@tool_trim", "trim", "content_cut", Kind::Plain, NoLine | NoDynamesh},
-    {none, "@tool_insert_primitive", "insert_primitive", "category", Kind::Reserved, 0, Type::insert_primitive},
+    {none, "@tool_insert_primitive", "insert_primitive", "category", Kind::Gesture, 0, Type::insert_primitive},
     {none, "@tool_insert_mesh", "insert_mesh", "view_in_ar", Kind::Reserved, 0, Type::insert_mesh},
     {none, "@tool_tube", "tube", "timeline", Kind::Reserved, 0, Type::insert_tube},
     {27, "@tool_color_blur", "color_blur", "blur_circular", Kind::Stroked, NoAutoSmooth | NoDynamesh},
@@ -94,6 +96,7 @@ Tool make(const Row& row) {
             t.support_line = false;
             t.uses_dynamesh = false;
             break;
+        case Kind::Gesture: t.support_line = false; break;
         case Kind::Reserved:
             t.enabled = false;
             t.support_line = false;

@@ -10,6 +10,7 @@
 #include "platform/base/Random.h"
 #include "platform/gfx/Camera.h"
 #include "platform/scene/Node.h"
+#include "sculpt/GestureGates.h"
 #include "sculpt/Raycasting.h"
 #include "sculpt/SculptIndex.h"
 #include "sculpt/Sculpter.h"
@@ -32,33 +33,6 @@ namespace morvane {
 
 using namespace sculpter_widgets;
 
-namespace {
-
-// Something else owns the gesture: the input gates, in the order the brush tests them.
-bool gestureTaken(const Sculpter& s) {
-    using M = Mode::modes;
-    const Navigation* nav = Navigation::dis;
-    const SculptingServices& sculpting = SculptingServices::instance();
-    const GeneratorsServices& generators = GeneratorsServices::instance();
-    if (Inputs::touchCount > 1) return true;
-    if (Inputs::wasOverUi) return true;
-    if (readFlag(sculpting.maskSelectorIsSelecting)) return true;
-    if (Cam::rendering) return true;
-    if (isOn(s.sculpt_with_stylus_only) && Inputs::touchCount >= 1 &&
-        Inputs::Touches[0].type == Inputs::Touch::Type::finger)
-        return true;
-    if (Navigation::isRotating) return true;
-    if (nav && readFlag(nav->gizmoActive)) return true;  // the transform gizmo
-    if (!Inputs::hold) return true;
-    if (readFlag(generators.primitiveIsDrag)) return true;
-    if ((nav && nav->NavMode) || Navigation::isMoving) return true;
-    if (readFlag(generators.basemeshIsOn)) return true;
-    if (readFlag(MeshOpsServices::instance().voxelBooleanIsOn)) return true;
-    if (Mode::CurrentMode == M::transform || Mode::CurrentMode == M::navigation) return true;
-    return readFlag(sculpting.rectToolIsOn);
-}
-
-}  // namespace
 
 void Sculpter::capture() {
     // 1. Only sculpt brushes, and the mask and trim tools outside their shape modes.
@@ -104,7 +78,7 @@ void Sculpter::capture() {
     }
 
     // 4. Input gates.
-    if (gestureTaken(*this)) {
+    if (gestureTaken(isOn(sculpt_with_stylus_only))) {
         Sculpting = false;
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/ObjectListPanel.h"
 
+#include "core/GeneratorsServices.h"
 #include "core/ObjectsCreator.h"
 #include "core/ObjectsManager.h"
 #include "platform/base/Log.h"
@@ -30,6 +31,9 @@ void registerObjectListMethods(MethodRegistry& methods) {
     });
     methods.add("ObjectsManager.duplicateObjectGizmo", [] {
         if (Manager* m = Manager::dis) m->duplicateObjectGizmo();
+    });
+    methods.add("PrimitiveManager.showPrims", [] {
+        if (const auto& show = GeneratorsServices::instance().showPrims) show();
     });
     methods.add<int>("ObjectsCreator.create_new_light", [](int type) {
         if (Creator* c = Creator::instance) c->create_new_light(type);

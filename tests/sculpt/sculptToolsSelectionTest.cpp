@@ -64,8 +64,10 @@ TEST(SculptToolList, NamedToolsSitWhereTheEngineLooksForThem) {
         if (entry.tool.firstVerts) {
             EXPECT_FALSE(entry.tool.support_threading) << entry.tool.id;
         }
+        // Of the tools with gestures of their own, only the insert tool has its component yet.
         if (entry.tool.tool_type != sculptToolsSelection::tool_type::sculpter) {
-            EXPECT_FALSE(entry.tool.enabled) << entry.tool.id;
+            EXPECT_EQ(entry.tool.enabled, entry.tool.tool_type == sculptToolsSelection::tool_type::insert_primitive)
+                << entry.tool.id;
         }
     }
 }

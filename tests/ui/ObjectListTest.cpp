@@ -255,7 +255,7 @@ TEST_F(ObjectListTest, HeaderAddsEveryBuiltInShapeAndLightAndUndoesEachCreation)
     EXPECT_EQ(nameOf(rows()[0]), "Cube");
 
     // The other entries: the five other shapes and the three lights.
-    for (int item : {0, 1, 2, 3, 5, 6, 7, 8}) addMenu->set(item);
+    for (int item : {0, 1, 2, 3, 5, 7, 8, 9}) addMenu->set(item);  // 6 opens the primitive picker
     settle();
     std::vector<std::string> names;
     for (Node* row : rows()) names.push_back(nameOf(row));
