@@ -25,7 +25,7 @@ for p in "${packages[@]}"; do
 done
 # The glTF validator for the export checks comes from the npm registry.
 npm_missing=0
-command -v npm >/dev/null && [ -d "$(npm root -g)/gltf-validator" ] || npm_missing=1
+{ command -v npm >/dev/null && [ -d "$(npm root -g)/gltf-validator" ]; } || npm_missing=1
 [ ${#missing[@]} -eq 0 ] && [ $npm_missing -eq 0 ] && exit 0
 
 sudo=""
@@ -37,5 +37,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 if [ $npm_missing -eq 1 ]; then
   echo "installing: gltf-validator (npm)"
-  $sudo npm install -g --no-fund --no-audit gltf-validator
+  # Only one check needs it and skips itself without it, so a registry that cannot be reached
+  # does not stop the build.
+  $sudo npm install -g --no-fund --no-audit gltf-validator || echo "gltf-validator not installed: its check is skipped"
 fi
