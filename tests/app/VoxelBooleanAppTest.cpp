@@ -79,13 +79,21 @@ TEST(VoxelBooleanApp, TwoSpheresUnitedThenDoneGiveANewObjectThatUndoTakesAway) {
         built = Screenshot::take(app, "voxel_boolean_built");
         return !built.empty() && built.changedIn(mode, 1020, 550, 1256, 582, 24) > 0.1;
     })) << "done and cancel show";
-    ASSERT_TRUE(app.moveMouse(1075, 566));
-    ASSERT_TRUE(app.click(1));
+    // The list shown again (its first row as before) with the result's row. A slow machine may
+    // show done a moment after the change above, so the press is tried again.
     Screenshot done;
-    EXPECT_TRUE(AppSession::eventually([&] {
+    const auto listHasResult = [&] {
         done = Screenshot::take(app, "voxel_boolean_done");
-        return !done.empty() && rowChange(added, done, 2) > 0.3;
-    })) << "the list, shown again, has the result's row";
+        return !done.empty() && rowChange(added, done, 0) < 0.05 && rowChange(added, done, 2) > 0.3;
+    };
+    bool kept = false;
+    for (int attempt = 0; attempt < 3 && !kept; ++attempt) {
+        std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);
+        ASSERT_TRUE(app.moveMouse(1075, 566));
+        ASSERT_TRUE(app.click(1));
+        kept = AppSession::eventually(listHasResult);
+    }
+    EXPECT_TRUE(kept) << "the list, shown again, has the result's row";
 
     // The top bar's undo.
     std::this_thread::sleep_for(500ms * MORVANE_APP_SLOWDOWN);

@@ -27,13 +27,15 @@ protected:
     static bool sameBytes(std::span<const T> a, std::span<const T> b) {
         return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
     }
-    /// The three sliders' value events, as the panel binds them.
-    using Slider = void (Deformations::*)(float);
-    static constexpr std::pair<const char*, Slider> kSliders[] = {
-        {"smooth", &Deformations::smooth}, {"inflate", &Deformations::inflate}, {"scale", &Deformations::scale}};
-
     Deformations* deform = nullptr;
 };
+
+// The three sliders' value events, as the panel binds them.
+using Slider = void (*)(Deformations&, float);
+const std::pair<const char*, Slider> kSliders[] = {
+    {"smooth", [](Deformations& d, float v) { d.smooth(v); }},
+    {"inflate", [](Deformations& d, float v) { d.inflate(v); }},
+    {"scale", [](Deformations& d, float v) { d.scale(v); }}};
 
 TEST_F(DeformationsTest, EachSliderBackAtZeroLeavesTheMeshByteForByteAndRecordsNothing) {
     Objects& record = sphere(2);
@@ -41,9 +43,9 @@ TEST_F(DeformationsTest, EachSliderBackAtZeroLeavesTheMeshByteForByteAndRecordsN
     const std::vector<Vector3> normals(record.mesh->normals().begin(), record.mesh->normals().end());
     const int steps = undoSteps();
     for (const auto& [name, slider] : kSliders) {
-        (deform->*slider)(0.5f);
+        slider(*deform, 0.5f);
         EXPECT_FALSE(std::ranges::equal(record.mesh->vertices(), vertices)) << name << " moves at 0.5";
-        (deform->*slider)(0.0f);
+        slider(*deform, 0.0f);
         deform->apply(0.0f);
         EXPECT_TRUE(sameBytes<Vector3>(record.mesh->vertices(), vertices)) << name;
         EXPECT_TRUE(sameBytes<Vector3>(record.mesh->normals(), normals)) << name;
@@ -60,14 +62,14 @@ TEST_F(DeformationsTest, TheMaskWeightsEverySlider) {
     const Vector3 masked = record.mesh->vertices()[0], half = record.mesh->vertices()[1],
                   free = record.mesh->vertices()[2];
     for (const auto& [name, slider] : kSliders) {
-        (deform->*slider)(0.4f);
+        slider(*deform, 0.4f);
         EXPECT_EQ(record.mesh->vertices()[0], masked) << name;
         if (std::string(name) != "smooth") {
             const float halfMove = (record.mesh->vertices()[1] - half).magnitude();
             const float fullMove = (record.mesh->vertices()[2] - free).magnitude();
             EXPECT_NEAR(halfMove, fullMove / 2.0f, 1e-5f) << name;
         }
-        (deform->*slider)(0.0f);
+        slider(*deform, 0.0f);
         deform->apply(0.0f);
     }
     // Scale -1 collapses the unmasked vertices onto the pivot.

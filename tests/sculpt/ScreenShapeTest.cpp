@@ -96,7 +96,6 @@ TEST(ScreenShape, ALongLassoAnswersAsTheFullEvenOddTest) {
 
 class ScreenProjectionTest : public testing::Test {
 protected:
-    void SetUp() override { FrameLoop::reset(); }
     void TearDown() override { FrameLoop::reset(); }
 
     // The camera at z = -5 looking at the origin; the object turned, moved and scaled.
@@ -108,6 +107,8 @@ protected:
         object.transform().setLocalScale({2, 1, 1.5f});
     }
 
+    // A fresh scene before the nodes below are made (a reset in SetUp would free them).
+    const bool fresh_ = (FrameLoop::reset(), true);
     Node& eye = Node::create("camera");
     Camera& camera = eye.addComponent<Camera>();
     Node& object = Node::create("object");
