@@ -167,9 +167,10 @@ TEST(ViewportApp, ATapOnTheViewAxesWidgetTurnsTheViewAndIdleFramesStayUnrendered
     std::this_thread::sleep_for(1s * MORVANE_APP_SLOWDOWN);
     const Screenshot start = Screenshot::take(session, "viewport_app_axes_start");
     ASSERT_FALSE(start.empty());
-    // The +x end-point, right of the widget's centre (104 and 336 reference units from the
-    // bottom-right corner, above a portrait brush bar; 1280 x 800 shows 0.625 pixels per unit).
-    ASSERT_TRUE(session.moveMouse(1215 + 37, 800 - 210));
+    // The +x end-point, right of the widget's centre (192 and 184 reference units from the
+    // top-left corner, beside the tool strip and under the top bar; 1280 x 800 shows 0.625
+    // pixels per unit).
+    ASSERT_TRUE(session.moveMouse(120 + 37, 115));
     ASSERT_TRUE(session.click(1));
     // The snap renders at least 30 frames, more slowly on a loaded machine; then it stops.
     int settled = -1;
