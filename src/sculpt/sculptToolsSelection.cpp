@@ -19,6 +19,7 @@
 #include "ui/ThemeTint.h"
 #include "ui/Ue_components.h"
 #include "ui/Ue_toggle.h"
+#include "ui/tooltips/tooltip_btn.h"
 
 namespace morvane {
 namespace {
@@ -174,6 +175,8 @@ void sculptToolsSelection::buildButtons(Node& holder, std::vector<NodeHandle>& b
         button.setActive(t.enabled);
         if (UiText* icon = childText(button, 0)) icon->setText(t.sprite);
         if (UiText* caption = childText(button, 1)) caption->setText(Translator::getValueIfRefrence(t.name));
+        // Icon-only rows explain themselves when held.
+        if (auto* tip = button.getComponent<tooltip_btn>()) tip->text = t.name;
         t.*slot = NodeHandle(&button);
         buttonClicks_.push_back(listenClick(button, [this, i] { selectTool(int(i)); }));
         built.emplace_back(&button);
