@@ -20,9 +20,13 @@ std::uint64_t residentBytes() {
     return resident * std::uint64_t(::sysconf(_SC_PAGESIZE));
 }
 
+// The machine's memory does not change while the app runs: asked once.
 std::uint64_t systemBytes() {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    return pages > 0 ? std::uint64_t(pages) * std::uint64_t(::sysconf(_SC_PAGESIZE)) : 0;
+    static const std::uint64_t bytes = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        return pages > 0 ? std::uint64_t(pages) * std::uint64_t(::sysconf(_SC_PAGESIZE)) : std::uint64_t(0);
+    }();
+    return bytes;
 }
 
 }  // namespace
